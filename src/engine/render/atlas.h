@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+class RenderDevice;
+class Sprite;
+
+/// Where a picture lies in the atlas. Good for the current frame only: look it up again in the next.
+struct AtlasRegion {
+    int page = -1;        ///< The device's texture; -1 is plain white, on whichever page is in use.
+    Vec2 topLeft{0};      ///< Texture coordinates, 0 to 1.
+    Vec2 bottomRight{0};  ///< Texture coordinates, 0 to 1.
+    Vec2 size{0};         ///< In pixels.
+
+    /// The texture coordinates of a point of the picture: (0, 0) is its bottom left, (1, 1) its top right.
+    Vec2 At(Vec2 fraction) const {
+        return {topLeft.x + (bottomRight.x - topLeft.x) * fraction.x,
+                bottomRight.y + (topLeft.y - bottomRight.y) * fraction.y};
+    }
+};
+
+/// Packs sprites and glyphs into a few large textures as they are first drawn, so that a frame takes few draw calls.
+/// When stale pictures have spilled onto a further page it forgets everything between two frames and fills up again.
+class Atlas {
+public:
+    explicit Atlas(RenderDevice& device);
+
+    /// A picture that was added under this key, unless it has been forgotten since. Keys are the caller's to choose.
+    std::optional<AtlasRegion> Find(std::uint64_t key) const;
+    /// Stores a picture. Its edge pixels are repeated around it, so leave a clear margin where the edge should be soft.
+    AtlasRegion Add(std::uint64_t key, const Bitmap& picture);
+
+    /// A sprite at about `scale` pixels for each of its SVG units, or its white silhouette.
+    AtlasRegion Get(const Sprite& sprite, float scale, bool silhouette = false);
+
+    /// The texture coordinates of plain white, the same on every page.
+    Vec2 White() const;
+    /// Some page, for drawing plain white when no other is in use.
+    int FirstPage();
+
+    /// Call before each frame, with the height of the picture in pixels.
+    void BeginFrame(int viewHeight);
+
+private:
+    struct Shelf {
+        int top = 0;
+        int height = 0;
+        int used = 0;
+    };
+    struct Page {
+        int texture = 0;
+        std::vector<Shelf> shelves;
+    };
+
+    AtlasRegion Place(const Bitmap& picture);
+    std::optional<AtlasRegion> PlaceOn(Page& page, const Bitmap& padded);
+    Page& AddPage();
+    void Forget();
+
+    RenderDevice& device;
+    std::vector<Page> pages;
+    std::unordered_map<std::uint64_t, AtlasRegion> pictures;
+    std::unordered_map<std::uint64_t, AtlasRegion> sprites;
+    int pageSize = 0;
+    int viewHeight = 0;
+    std::size_t pagesNeeded = 0;  ///< What the first frame after forgetting took; 0 until that frame is over.
+};
+
+}  // namespace engine
