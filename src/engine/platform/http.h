@@ -1,7 +1,8 @@
 #pragma once
 
-#include <memory>
+#include <atomic>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -15,7 +16,6 @@ struct HttpPost {
 };
 
 enum class HttpResult {
-    InProgress,
     Success,
     ConnectionError,      ///< No answer: unreachable, refused, timed out or a bad certificate.
     ProtocolError,        ///< The server answered with a status of 400 or above.
@@ -23,30 +23,26 @@ enum class HttpResult {
 };
 
 struct HttpResponse {
-    HttpResult result = HttpResult::InProgress;
+    HttpResult result = HttpResult::ConnectionError;
     int status = 0;
     std::string text;
     std::string error;  ///< Empty on success.
 };
 
-/// One web request, moved along by polling. It never waits for the network, and destroying it abandons the transfer
-/// at once, so it holds up neither a frame nor the way out of the program.
+/// One web request, made on a thread of its own. Destroying it abandons the transfer at once, so it holds up neither
+/// a frame nor the way out of the program.
 class HttpTransfer {
 public:
-    explicit HttpTransfer(const HttpPost& post);
-    ~HttpTransfer();
-    HttpTransfer(const HttpTransfer&) = delete;
-    HttpTransfer& operator=(const HttpTransfer&) = delete;
+    explicit HttpTransfer(HttpPost post);
 
-    /// Does whatever can be done without waiting. True once the response is final.
-    bool Poll();
+    bool IsDone() const { return done; }
+    /// Only to be read once the transfer is done.
     const HttpResponse& Response() const { return response; }
 
 private:
-    struct Connection;
-
     HttpResponse response;
-    std::unique_ptr<Connection> connection;
+    std::atomic<bool> done = false;
+    std::jthread worker;  ///< Last, so that it is stopped before what it writes to goes.
 };
 
 }  // namespace engine
