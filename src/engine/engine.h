@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/assets/node.h"
@@ -64,6 +65,9 @@ public:
 
     void RequestQuit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
+    /// For content so broken that nothing can go on: logs the error and asks for a quit with a failing exit code.
+    void Fail(std::string_view problem);
+    bool HasFailed() const { return failed; }
     /// Runs the `OnQuit` hooks.
     void Quit();
 
@@ -98,12 +102,14 @@ private:
     std::unique_ptr<World> overlay;
 
     std::vector<bool> focusChanges;
+    std::set<int> fingersAtSuspension;
     double wallClockShift = 0;
     int frameCount = 0;
     int targetFrameRate = 60;
     bool suspended = false;
     bool overlayClosing = false;
     bool quitRequested = false;
+    bool failed = false;
 };
 
 }  // namespace engine

@@ -41,7 +41,9 @@ public:
     void PushKey(std::string key, bool down);
     void PushText(std::string_view text) { next.text += text; }
     void PushWheel(float notches) { next.wheel += notches; }
+    void CancelFinger(int finger);
     void ReleaseAll();
+    const std::set<int>& FingersDown() const { return fingersDown; }
 
     void BeginFrame();
 

@@ -42,6 +42,7 @@ private:
     std::filesystem::path folder;
     Values values;
     bool currentFileIsGood = false;
+    bool damagedFileInPlace = false;  ///< It could not be set aside yet, and must be before it is replaced.
 };
 
 }  // namespace engine

@@ -26,6 +26,8 @@ enum class Search { ActiveOnly, IncludeInactive };
 ///
 /// A raw pointer is good until the end of the frame, even to a destroyed object; keep a `Handle` for longer.
 class SceneObject final : public Tracked {
+    struct Permit {};  ///< Only a world constructs objects.
+
 public:
     std::string name;
     std::string tag = "Untagged";
@@ -34,6 +36,7 @@ public:
 
     /// An empty, active object: in the parent's world, or at the root of the running one.
     static SceneObject& Create(std::string name, SceneObject* parent = nullptr);
+    SceneObject(World& world, Permit) : world(world) {}
     ~SceneObject() override;
 
     World& GetWorld() const { return world; }
@@ -169,8 +172,6 @@ private:
     friend class ObjectLoader;
     friend class Scenes;
     friend class World;
-
-    explicit SceneObject(World& world) : world(world) {}
 
     std::vector<SceneObject*>& Siblings() const;
     Component& Attach(std::unique_ptr<Component> component);

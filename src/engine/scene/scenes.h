@@ -22,7 +22,7 @@ struct SceneLoad {
     float progress = 0;           ///< Stops at `kReady` while activation is held; 1 when done.
     bool allowActivation = true;  ///< Clear it to hold the scene back.
     bool done = false;
-    bool failed = false;  ///< An error has been logged.
+    bool failed = false;  ///< The engine has logged the error and is quitting.
     Multicast<> onDone;
 };
 

@@ -124,6 +124,7 @@ private:
 
     SceneObject& NewObject(SceneObject* parent);
     void Enlist(Component& component);
+    static bool RunsEarlier(const Component* a, const Component* b);
     void RunStarts();
     void RunPhysics();
     void RunHook(Component::RepeatedHook list, void (Component::*hook)());
@@ -139,7 +140,7 @@ private:
     std::vector<System*> systemsBySlot;
     std::vector<std::unique_ptr<SceneObject>> objects;
     std::vector<SceneObject*> roots;
-    std::string activeScene;
+    std::string activeScene = "(none)";
 
     std::vector<Action> deferred;
     std::vector<Handle<Component>> awaitingStart;
