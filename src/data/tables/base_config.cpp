@@ -1,0 +1,22 @@
+#include "data/tables/base_config.h"
+
+#include "data/tables/csv.h"
+#include "engine/assets/content.h"
+
+namespace Quorvan {
+
+void ImportTable(IConfig& table, std::string_view name) {
+    const std::string file = std::string(name) + ".csv";
+    const std::string text = Content::Get().Read(file);
+    try {
+        TableRows rows = ParseCsv(text);
+        if (rows.empty()) throw ContentError("row 1, column 1: expected a header row");
+        const TableRow header = std::move(rows.front());
+        rows.erase(rows.begin());
+        table.ReSetData(header, rows);
+    } catch (const ContentError& error) {
+        throw ContentError(file + ": " + error.what());
+    }
+}
+
+}  // namespace Quorvan
