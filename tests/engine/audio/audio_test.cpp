@@ -1,0 +1,210 @@
+#include <gmock/gmock.h>
+
+#include <cstring>
+
+#include "engine/assets/decode.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_service.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/limiter.h"
+#include "engine/audio/stream_pool.h"
+#include "engine/scene/time.h"
+#include "support/child_process.h"
+#include "support/disk_audio.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+class SoundTest : public EngineTest {
+protected:
+    void UseSoundDevice() {
+        EngineOptions options = DefaultOptions();
+        options.useSoundDevice = true;
+        Restart(options);
+    }
+
+    AudioSource& Source(const std::string& clip, bool loop = false) {
+        return Make(fmt::format("AudioSource: {{clip: {}, loop: {}}}", clip, loop)).Require<AudioSource>();
+    }
+
+    /// The clips that the build made from one folder of content/sound/.
+    static std::vector<Asset<AudioClip>> Clips(const std::string& sourceFolder, const std::string& clipFolder) {
+        std::vector<Asset<AudioClip>> clips;
+        for (const std::filesystem::path file : Content::Get().List("sound/" + sourceFolder, ".yaml")) {
+            clips.push_back(LoadAsset<AudioClip>(clipFolder + "/" + file.stem().string()));
+        }
+        EXPECT_FALSE(clips.empty());
+        return clips;
+    }
+
+    static std::vector<float> SamplesOf(const std::filesystem::path& wav) {
+        const std::string bytes = ReadFile(wav).substr(44);
+        std::vector<std::int16_t> pcm(bytes.size() / 2);
+        std::memcpy(pcm.data(), bytes.data(), bytes.size());
+        std::vector<float> samples;
+        for (const std::int16_t value : pcm) samples.push_back(static_cast<float>(value) / 32768);
+        return samples;
+    }
+
+    DiskAudio speaker{Scratch() / "speaker.raw"};
+};
+
+TEST_F(SoundTest, ASourcePlaysForItsClipsLengthWithoutADevice) {
+    setenv("SDL_AUDIODRIVER", "none such", 1);
+    UseSoundDevice();
+    Time::SetScale(0);
+    AudioSource& once = Source("SoundsEffect/Bomb");
+    AudioSource& looping = Source("SoundsEffect/Bomb", true);
+    EXPECT_NEAR(once.clip->Length(), 0.8, 0.001);
+    once.Play();
+    looping.Play();
+
+    Engine::Get().OpenOverlay();
+    Wait(2);
+    Engine::Get().CloseOverlay();
+    Wait(0.7f);
+    EXPECT_TRUE(once.IsPlaying());
+    Wait(0.2f);
+    EXPECT_FALSE(once.IsPlaying());
+    EXPECT_TRUE(looping.IsPlaying());
+    looping.Object().SetActive(false);
+    EXPECT_FALSE(looping.IsPlaying());
+
+    EXPECT_THROW(LoadAsset<AudioClip>("SoundsEffect/none"), ContentError);
+}
+
+TEST_F(SoundTest, VolumePauseAndStopReachTheLoudspeaker) {
+    UseSoundDevice();
+    for (const char* clip : {"SoundsEffect/Bomb", "Music/menu"}) {
+        SCOPED_TRACE(clip);
+        AudioSource& source = Source(clip, true);
+        source.Play();
+        EXPECT_GT(Peak(speaker.ListenNext(2)), 0.25);
+        source.SetVolume(0.1f);
+        EXPECT_THAT(Peak(speaker.ListenNext(2)), testing::AllOf(testing::Gt(0.02), testing::Lt(0.06)));
+
+        Engine::Get().OpenOverlay();
+        Step();
+        EXPECT_EQ(Peak(speaker.ListenNext(1)), 0);
+        Engine::Get().CloseOverlay();
+        Step();
+        EXPECT_GT(Peak(speaker.ListenNext(2)), 0.02);
+
+        source.Object().DestroyNow();
+        EXPECT_EQ(Peak(speaker.ListenNext(1)), 0);
+    }
+}
+
+TEST_F(SoundTest, ATuneComesOutOfTheMixerUnbrokenAcrossItsLoop) {
+    UseSoundDevice();
+    AudioSource& music = Source("Music/crystal_mine", true);
+    music.Play();
+    const std::vector<float> tune = SamplesOf(music.clip->File());
+    const std::vector<float> opening = speaker.Listen(0, speaker.Position() / DiskAudio::kSamplesPerSecond + 2.0);
+    const auto sounds = [](float sample) { return sample != 0; };
+    const auto start =
+        (std::ranges::find_if(opening, sounds) - opening.begin()) - (std::ranges::find_if(tune, sounds) - tune.begin());
+
+    const std::vector<float> heard = speaker.Listen(start, music.clip->Length() + 1);
+    for (std::size_t i = 0; i < heard.size(); ++i) ASSERT_NEAR(heard[i], tune[i % tune.size()], 0.001) << i;
+}
+
+TEST_F(SoundTest, MusicUnderEveryEffectAtOnceDoesNotClip) {
+    UseSoundDevice();
+    const std::size_t start = speaker.Position();
+    Source("Music/ember_forge", true).Play();
+    StreamPool pool(16);
+    for (const Asset<AudioClip>& effect : Clips("effects", "SoundsEffect")) {
+        pool.Play(pool.Load("SoundsEffect/" + effect->Name() + ".wav"));
+        Source("SoundsEffect/" + effect->Name(), true).Play();
+        Source("SoundsEffect/Bomb", true).Play();
+    }
+    speaker.ListenNext(4);
+    const double seconds = static_cast<double>(speaker.Position() - start) / DiskAudio::kSamplesPerSecond;
+    EXPECT_NEAR(Peak(speaker.Listen(start, seconds)), Limiter::kCeiling, 0.001);
+}
+
+TEST_F(SoundTest, NoClipClicks) {
+    for (const Asset<AudioClip>& effect : Clips("effects", "SoundsEffect")) {
+        const std::vector<float> samples = SamplesOf(effect->File());
+        EXPECT_GT(Peak(samples), 0.1) << effect->Name();
+        EXPECT_LT(std::abs(samples.front()) + std::abs(samples.back()), 0.001) << effect->Name();
+    }
+    // At a tune's seam each channel may step no further than it does in the moments around it.
+    for (const Asset<AudioClip>& tune : Clips("music", "Music")) {
+        const std::vector<float> samples = SamplesOf(tune->File());
+        const auto stepInto = [&](std::ptrdiff_t i) {
+            const auto at = [&](std::ptrdiff_t index) { return samples[(index + samples.size()) % samples.size()]; };
+            return std::abs(at(i) - at(i - 2));
+        };
+        float usual = 0;
+        for (int i = 2; i < 100; ++i) usual = std::max({usual, stepInto(-i), stepInto(i / 10 + 2)});
+        EXPECT_LE(std::max(stepInto(0), stepInto(1)), usual * 1.5f) << tune->Name();
+    }
+}
+
+TEST_F(SoundTest, TheServicePlaysByCatalogueName) {
+    AudioService& service = AudioService::Instance();
+    const auto playing = [&] {
+        std::vector<std::string> names;
+        for (const Handle<AudioSource>& source : service.Object().GetAllInChildren<AudioSource>()) {
+            if (source->IsPlaying()) names.push_back(source->clip->Name());
+        }
+        return names;
+    };
+    service.LoadCatalogue();
+    service.PlayMusic("BackGroundMusic");
+    service.PlayMusic("BackgroundMusic");
+    service.PlaySound("TestSound");
+    service.PlaySound("TestSound");
+    EXPECT_THAT(playing(), testing::ElementsAre("menu", "TestSound", "TestSound"));
+
+    Wait(1);
+    service.StopMusic();
+    service.PlaySound("Unheard");
+    ExpectError("Unheard");
+    EXPECT_THAT(playing(), testing::IsEmpty());
+}
+
+TEST_F(SoundTest, TheSynthesiserPlaysTheWrittenNotes) {
+    const auto instruments = WriteFile("instruments.yaml", "tone: [{wave: sine}]");
+    const auto score = WriteFile("score.yaml", "{tempo: 60, chords: Am, tracks: [{instrument: tone, play: A4 - 3 .}]}");
+    const auto wav = Scratch() / "score.wav";
+    ASSERT_EQ(ChildProcess({ChildProcess::Program("tumbo-synth"), "tune", score, instruments, wav}).Wait(), 0);
+
+    const std::vector<float> samples = SamplesOf(wav);
+    ASSERT_EQ(samples.size(), 4 * DiskAudio::kSamplesPerSecond);
+    const double expectedHertz[] = {440, 440, 261.6, 0};
+    for (std::size_t beat = 0; beat < 4; ++beat) {
+        int cyclesInHalfABeat = 0;
+        for (std::size_t i = 2; i < DiskAudio::kSamplesPerSecond / 2; i += 2) {
+            const std::size_t at = beat * DiskAudio::kSamplesPerSecond + i;
+            cyclesInHalfABeat += samples[at - 2] < 0 && samples[at] >= 0;
+        }
+        EXPECT_NEAR(cyclesInHalfABeat * 2, expectedHertz[beat], 3) << "beat " << beat;
+    }
+}
+
+TEST_F(SoundTest, TheSynthesiserPointsAtMistakes) {
+    const auto instruments = WriteFile("instruments.yaml", "tone: [{wave: sine}]");
+    const std::pair<const char*, const char*> mistakes[] = {
+        {"{instrument: tuba, play: x}", "unknown instrument \"tuba\""},
+        {"{instrument: tone, play: H4}", "\"H4\" is not a note"},
+        {"{instrument: tone, play: x x x}", "the 3 steps of bar 1"},
+        {"{instrument: tone, play: x | x | x}", "3 bars do not repeat evenly"},
+        {"{instrument: tone, play: x, gian: 1}", "unknown key \"gian\""},
+        {"{instrument: tone}", "\"play\" is missing"},
+    };
+    for (const auto& [track, message] : mistakes) {
+        const auto score = WriteFile("score.yaml", std::string("chords: C G\ntracks:\n  - ") + track);
+        ChildProcess synth({ChildProcess::Program("tumbo-synth"), "tune", score, instruments, Scratch() / "a.wav"}, {},
+                           true);
+        EXPECT_THAT(synth.ReadAllLines(),
+                    testing::ElementsAre(testing::HasSubstr(std::string("score.yaml:3: ") + message)));
+        EXPECT_EQ(synth.Wait(), 1);
+    }
+}
+
+}  // namespace
+}  // namespace engine
