@@ -1,8 +1,11 @@
 #pragma once
 
+#include <glm/mat3x2.hpp>
 #include <span>
 #include <vector>
 
+#include "engine/core/color.h"
+#include "engine/core/describe.h"
 #include "engine/core/math.h"
 #include "engine/render/atlas.h"
 #include "engine/render/render_device.h"
@@ -10,6 +13,11 @@
 namespace engine {
 
 class LightMap;
+class SceneObject;
+struct Placement;
+
+/// A flat transform: its columns are the x axis, the y axis and the origin.
+using Affine = glm::mat3x2;
 
 /// How a sprite covers an area that is not its own size.
 enum class SpriteFill {
@@ -17,6 +25,7 @@ enum class SpriteFill {
     Sliced,  ///< The borders keep their size and the middle stretches.
     Tiled,   ///< The borders keep their size and the middle repeats, from the top left.
 };
+DESCRIBE_ENUM(SpriteFill, Stretch, Sliced, Tiled)
 
 struct SpriteStyle {
     Color tint{1, 1, 1, 1};
@@ -44,7 +53,9 @@ public:
 
     Atlas& GetAtlas() { return atlas; }
 
-    void SetTransform(const Mat4& localToWorld);
+    void SetTransform(const Placement& localToWorld);
+    /// Where the object is drawn: its world placement, moved by its draw offset.
+    void SetTransform(const SceneObject& object);
     /// How many window pixels one local unit covers, along the longer axis.
     float PixelsPerUnit() const;
     /// Whether any of the box between two local corners can be seen.
@@ -65,8 +76,8 @@ public:
     void PushClip(Vec2 min, Vec2 max);
     void PopClip();
 
-    /// Starts a camera's pass: world positions are scaled, then offset, to give window pixels.
-    void BeginView(const PixelRect& viewport, Vec2 worldToPixelScale, Vec2 worldToPixelOffset);
+    /// Starts a camera's pass.
+    void BeginView(const PixelRect& viewport, const Affine& worldToWindow);
     /// Tints each following vertex by the light that falls on it; null stops that.
     void SetLighting(const LightMap* lights) { lighting = lights; }
     /// Hands what has been gathered to the device.
@@ -87,8 +98,7 @@ private:
     std::vector<int> indices;
     std::vector<PixelRect> clips;  ///< The viewport, then each pushed clip.
     int page = -1;
-    Vec2 viewScale{1};
-    Vec2 viewOffset{0};
+    Affine view{1};
     Vec2 origin{0};
     Vec2 xAxis{1, 0};
     Vec2 yAxis{0, 1};

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/core/color.h"
 
 namespace engine {
 
@@ -14,6 +20,12 @@ struct Pixel {
 
     bool operator==(const Pixel&) const = default;
 };
+
+/// Channel for channel, clamped.
+inline Pixel ToPixel(Color color) {
+    const auto byte = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
 
 /// A picture in memory, top row first. Colours are premultiplied by alpha, which keeps halos off filtered edges:
 /// white of coverage c is {c, c, c, c}.
@@ -29,5 +41,10 @@ struct Bitmap {
     Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
+
+/// Reads the bytes of a PNG, JPEG or SVG file; nothing when they are no picture.
+std::optional<Bitmap> DecodePicture(std::string_view bytes);
+/// Writes an opaque picture. False when the file could not be written.
+bool SavePng(Bitmap picture, const std::string& path);
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/math.h"
 #include "engine/render/bitmap.h"
@@ -23,6 +25,9 @@ struct SliceBorder {
 /// when it is first drawn.
 class Sprite {
 public:
+    /// `name` is the file's path under content/art, without ".svg". Prefer `LoadAsset`, which keeps the result.
+    static std::shared_ptr<Sprite> Load(std::string_view name);
+
     /// Throws std::runtime_error, saying what was expected, when the text is no SVG with a viewBox.
     explicit Sprite(std::string svg);
     /// A sprite of ready-made pixels, one SVG unit each, with its pivot at the centre.
@@ -34,6 +39,8 @@ public:
     Vec2 Corner() const { return corner; }
     const SliceBorder& Border() const { return border; }
     bool IsSliced() const { return border.left + border.top + border.right + border.bottom > 0; }
+    /// The share of the screen's sharpness it is drawn with. Below 1 for large, distant things: softer and cheaper.
+    float Detail() const { return detail; }
     /// Differs for every sprite of the process.
     std::uint32_t Id() const { return id; }
 
@@ -46,6 +53,7 @@ private:
     Vec2 size{0};
     Vec2 corner{0};
     SliceBorder border;
+    float detail = 1;
     std::uint32_t id;
 };
 

@@ -1,0 +1,80 @@
+#include "engine/render/frame_painter.h"
+
+#include "engine/engine.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+namespace {
+
+constexpr Pixel kBarColor{0, 0, 0, 255};
+
+Affine WorldToWindow(const Camera& camera, const PixelRect& viewport) {
+    const auto toWindow = [&](Vec2 world) {
+        const Vec2 share = camera.WorldToViewport(ToVec3(world));
+        return Vec2(viewport.x, viewport.y) + Vec2(share.x, 1 - share.y) * Vec2(viewport.width, viewport.height);
+    };
+    // Measured at the camera, where a float is most exact.
+    const Vec2 centre = camera.Object().Position2D();
+    const Vec2 xAxis = toWindow(centre + Vec2(1, 0)) - toWindow(centre);
+    const Vec2 yAxis = toWindow(centre + Vec2(0, 1)) - toWindow(centre);
+    return {xAxis, yAxis, toWindow(centre) - xAxis * centre.x - yAxis * centre.y};
+}
+
+}  // namespace
+
+FramePainter::FramePainter(RenderDevice& device)
+    : device(device), atlas(device), batcher(device, atlas), lightMap(device) {}
+
+void FramePainter::Paint() {
+    const Screen& screen = Screen::Get();
+    const PixelRect viewport{screen.Margin().x, screen.Margin().y, screen.Size().x, screen.Size().y};
+    device.drawCalls = 0;
+    device.Clear({0, 0, screen.WindowSize().x, screen.WindowSize().y}, kBarColor);
+    atlas.BeginFrame(viewport.height);
+
+    PaintWorld(Engine::Get().MainWorld(), viewport);
+    if (World* overlay = Engine::Get().Overlay()) PaintWorld(*overlay, viewport);
+}
+
+void FramePainter::PaintWorld(World& world, const PixelRect& viewport) {
+    const World::Scope scope(world);
+    std::vector<Camera*> cameras = world.Get<RenderSystem>().cameras.Members();
+    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+    for (const Camera* camera : cameras) PaintView(*camera, viewport);
+}
+
+void FramePainter::PaintView(const Camera& camera, const PixelRect& viewport) {
+    const RenderSystem& system = RenderSystem::Of(camera);
+    queue.clear();
+    for (Renderer* renderer : system.renderers.Members())
+        if (camera.layerMask.Has(renderer->Object().layer)) queue.push_back(renderer);
+    std::ranges::sort(queue, [](const Renderer* a, const Renderer* b) { return a->DrawsBefore(*b); });
+
+    if (camera.clears) device.Clear(viewport, ToPixel(camera.background.WithAlpha(1)));
+    batcher.BeginView(viewport, WorldToWindow(camera, viewport));
+
+    auto next = queue.begin();
+    for (; next != queue.end() && (*next)->sortingOrder < camera.sceneryBelow; ++next) PaintRenderer(**next);
+
+    const bool lit = camera.lit && !system.lights.Members().empty();
+    if (lit) {
+        batcher.Flush();
+        lightMap.Gather(system.lights.Members(), camera, viewport);
+        lightMap.Apply();
+    }
+    for (; next != queue.end(); ++next) {
+        batcher.SetLighting(lit && !(*next)->unlit ? &lightMap : nullptr);
+        PaintRenderer(**next);
+    }
+    batcher.Flush();
+}
+
+void FramePainter::PaintRenderer(Renderer& renderer) {
+    batcher.SetTransform(renderer.Object());
+    renderer.Guarded([&] { renderer.Draw(batcher); });
+}
+
+}  // namespace engine

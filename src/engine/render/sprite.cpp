@@ -1,0 +1,86 @@
+#include "engine/render/sprite.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/assets/content.h"
+#include "engine/core/log.h"
+#include "engine/render/svg.h"
+
+namespace engine {
+namespace {
+
+std::uint32_t NextId() {
+    static std::uint32_t last = 0;
+    return ++last;
+}
+
+std::optional<std::array<float, 4>> ReadFourNumbers(std::string_view element, std::string_view attribute) {
+    const auto text = SvgAttribute(element, attribute);
+    if (!text) return std::nullopt;
+    std::string value(*text);
+    std::replace(value.begin(), value.end(), ',', ' ');
+    std::istringstream stream(value);
+    std::array<float, 4> numbers{};
+    for (float& number : numbers) stream >> number;
+    if (!stream) throw std::runtime_error(fmt::format("expected four numbers in {}", attribute));
+    return numbers;
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> Sprite::Load(std::string_view name) {
+    const std::string path = fmt::format("art/{}.svg", name);
+    std::string svg = Content::Get().Read(path);
+    try {
+        return std::make_shared<Sprite>(std::move(svg));
+    } catch (const std::runtime_error& mistake) {
+        throw ContentError(fmt::format("{}:1: {}", path, mistake.what()));
+    }
+}
+
+Sprite::Sprite(std::string svg) : id(NextId()) {
+    const auto start = svg.find("<svg");
+    const auto end = svg.find('>', start);
+    if (end == std::string::npos) throw std::runtime_error("expected an <svg> element");
+    const std::string_view root = std::string_view(svg).substr(start, end - start);
+
+    const auto viewBox = ReadFourNumbers(root, "viewBox");
+    if (!viewBox || (*viewBox)[2] <= 0 || (*viewBox)[3] <= 0)
+        throw std::runtime_error("expected a viewBox with a width and a height on the <svg> element");
+    const auto [left, top, width, height] = *viewBox;
+    size = {width, height};
+    corner = {left, -(top + height)};
+    if (const auto slice = ReadFourNumbers(root, "data-slice"))
+        border = {(*slice)[0], (*slice)[1], (*slice)[2], (*slice)[3]};
+    if (const auto text = SvgAttribute(root, "data-detail")) detail = std::strtof(std::string(*text).c_str(), nullptr);
+    if (!(detail > 0)) throw std::runtime_error("expected a number above 0 in data-detail");
+    body = svg.substr(end + 1);
+}
+
+Sprite::Sprite(Bitmap pixels)
+    : picture(std::move(pixels)), size(picture.width, picture.height), corner(size * -0.5f), id(NextId()) {}
+
+Bitmap Sprite::Rasterise(int width, int height) const {
+    if (body.empty()) return picture;
+
+    // Given as a transform, the view box fills the picture exactly, whatever rounding did to its proportions.
+    const float top = -(corner.y + size.y);
+    const std::string_view shapes = std::string_view(body).substr(0, body.rfind("</svg>"));
+    const std::string placed = fmt::format(
+        R"svg(<svg width="{0}" height="{1}" viewBox="0 0 {0} {1}"><g transform="scale({2} {3}) translate({4} {5})">{6}</g></svg>)svg",
+        width, height, static_cast<float>(width) / size.x, static_cast<float>(height) / size.y, -corner.x, -top,
+        AdaptSvgToRasteriser(shapes));
+    if (auto drawn = DecodePicture(placed)) return *std::move(drawn);
+    Log::Error("A sprite could not be rasterised");
+    return {width, height};
+}
+
+}  // namespace engine
