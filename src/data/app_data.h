@@ -9,7 +9,7 @@
 #include "data/records/talent_data.h"
 #include "data/records/train_data.h"
 #include "data/records/weapon_item_data.h"
-#include "foundation/fight_mode.h"
+#include "foundation/state/game_state.h"
 
 namespace Quorvan {
 

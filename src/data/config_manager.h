@@ -1,7 +1,8 @@
 #pragma once
 
 #include "foundation/game.h"
-#include "foundation/scene_singleton.h"
+#include "foundation/startup/hook_order.h"
+#include "foundation/startup/scene_singleton.h"
 
 namespace Quorvan {
 
@@ -45,7 +46,7 @@ DESCRIBE_RECORD(RoleDataConfig4Get, key, config)
 /// Holds the balance tables for the rest of the game. Each table's header is in data/tables/.
 class ConfigManager : public SceneSingleton<ConfigManager> {
 public:
-    static constexpr int kHookOrder = -90;
+    static constexpr int kHookOrder = HookOrder::kConfigManager;
 
     Asset<CameraShakeConfig> cameraShakeConfig;
     Asset<LevelDataConfig_ZB> levelDataConfig_ZB;

@@ -19,8 +19,7 @@ struct EnemyData {};
 DESCRIBE_RECORD(EnemyData)
 
 /// What a new save starts with: content/data/GameData.yaml.
-class GameData {
-public:
+struct GameData {
     TalentData talentData;
     TrainData oriTrainData;
     StoreData storeData;

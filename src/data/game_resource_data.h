@@ -22,8 +22,7 @@ struct EnemyResourceData {
 DESCRIBE_RECORD(EnemyResourceData, list_bossWarningData)
 
 /// Pictures that code finds by id: content/data/GameResourceData.yaml.
-class GameResourceData {
-public:
+struct GameResourceData {
     EnemyResourceData enemyResourceData;
 
     static std::shared_ptr<GameResourceData> Load(std::string_view name);

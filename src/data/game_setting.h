@@ -4,14 +4,12 @@
 #include <string_view>
 
 #include "foundation/game.h"
+#include "foundation/state/game_state.h"
 
 namespace Quorvan {
 
-enum class GameState;
-
 /// The developer switches: content/data/GameSetting.yaml.
-class GameSetting {
-public:
+struct GameSetting {
     bool isDev = false;
     bool isCreateEnemy = true;
     bool isChooseWave = false;  ///< Every level is the one that the next four fields name.

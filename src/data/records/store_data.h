@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/game.h"
-#include "foundation/game_int_data.h"
+#include "foundation/stats/game_int_data.h"
 
 namespace Quorvan {
 
