@@ -62,7 +62,7 @@ void FollowCamera::Chase(Vec2 halfSize, float seconds) {
 Vec2 FollowCamera::Confined(Vec2 wanted, Vec2 halfSize) const {
     if (confiner.empty()) return wanted;
     Rect bounds{confiner.front(), confiner.front()};
-    for (const Vec2 corner : confiner) bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
+    for (const Vec2& corner : confiner) bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
     const Vec2 reach = glm::min(halfSize, bounds.Size() / 2.f);
     const auto withinBounds = [&](Vec2 point) {
         return glm::min(glm::max(point, bounds.min + reach), bounds.max - reach);
@@ -70,7 +70,7 @@ Vec2 FollowCamera::Confined(Vec2 wanted, Vec2 halfSize) const {
 
     // The bounds settle a box. Any other outline also pushes back each corner of the view that sticks out of it.
     Vec2 confined = withinBounds(wanted);
-    for (const Vec2 side : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+    for (const Vec2& side : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
         const Vec2 corner = confined + reach * side;
         confined += NearestPointWithin<Vec2>(confiner, corner) - corner;
     }
