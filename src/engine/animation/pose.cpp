@@ -1,0 +1,81 @@
+#include "engine/animation/pose.h"
+
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+
+Pose::Binding Pose::Bind(const AnimationClip& clip, SceneObject& root) {
+    Binding binding;
+    for (const AnimationClip::Track& track : clip.tracks) binding.push_back(ChannelFor(track, root));
+    return binding;
+}
+
+std::size_t Pose::ChannelFor(const AnimationClip::Track& track, SceneObject& root) {
+    SceneObject* object = track.path.empty() ? &root : root.Descendant(track.path);
+    if (!object) throw ContentError(track.where + ": there is no object '" + track.path + "' under " + root.Path());
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+        if (channels[i].property == track.property && channels[i].object == object->Lifetime()) return i;
+    }
+    Channel channel;
+    channel.property = track.property;
+    channel.object = object->Lifetime();
+    channel.access = track.property->open(*object);
+    if (!channel.access.life.IsAlive()) {
+        throw ContentError(track.where + ": " + object->Path() + " has no '" + track.property->name + "'");
+    }
+    channel.shown = channel.rest = channel.access.read();
+    channels.push_back(std::move(channel));
+    return channels.size() - 1;
+}
+
+void Pose::BeginFade(const Binding& binding, float seconds) {
+    for (const std::size_t index : binding) {
+        Channel& channel = channels[index];
+        channel.fadeFrom = channel.shown.numbers;
+        channel.fadeLeft = channel.fadeSeconds = channel.property->Blends() ? seconds : 0;
+        channel.stale = true;
+    }
+}
+
+void Pose::Sample(const AnimationClip& clip, const Binding& binding, float time) {
+    for (std::size_t i = 0; i < binding.size(); ++i) {
+        Channel& channel = channels[binding[i]];
+        const AnimationClip::Track& track = clip.tracks[i];
+        if (!channel.sampled) channel.wanted.numbers = channel.rest.numbers;
+        track.Sample(time, channel.wanted);
+        channel.sampled = channel.held = true;
+    }
+}
+
+void Pose::Show(float elapsedSeconds) {
+    // Properties overlap (`position` and `y`), so those that go back to rest are written first and the others anew.
+    bool released = false;
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+        Channel& channel = channels[i];
+        if (channel.sampled || !channel.held) continue;
+        channel.wanted = channel.rest;
+        channel.held = channel.fadeLeft > elapsedSeconds;
+        released = true;
+        Write(channel, elapsedSeconds);
+    }
+    for (std::size_t i = 0; i < channels.size(); ++i) {
+        Channel& channel = channels[i];
+        if (!channel.sampled) continue;
+        channel.sampled = false;
+        channel.stale |= released;
+        Write(channel, elapsedSeconds);
+    }
+}
+
+void Pose::Write(Channel& channel, float elapsedSeconds) {
+    if (channel.fadeLeft > 0) {
+        channel.fadeLeft = std::max(channel.fadeLeft - elapsedSeconds, 0.f);
+        channel.wanted.numbers = Lerp(channel.wanted.numbers, channel.fadeFrom, channel.fadeLeft / channel.fadeSeconds);
+    }
+    if (!channel.stale && channel.wanted == channel.shown) return;
+    channel.stale = false;
+    channel.shown = channel.wanted;
+    if (channel.access.life.IsAlive()) channel.access.write(channel.shown);
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "engine/animation/animation_clip.h"
+
+namespace engine {
+
+/// The properties that one animator's clips reach, and what they show.
+///
+/// A property is written only when its value changes, and returns to its value at rest once no clip animates it. Other
+/// code is therefore free to set whatever the clips that are playing leave alone.
+class Pose {
+public:
+    /// For each track of a clip, the property it drives.
+    using Binding = std::vector<std::size_t>;
+
+    /// Finds the clip's properties under `root`; one met for the first time is taken to be at rest. Throws
+    /// `ContentError` when an object or a property is missing.
+    Binding Bind(const AnimationClip& clip, SceneObject& root);
+
+    /// These properties ease from what they show now to their next values; 0 seconds makes them jump.
+    void BeginFade(const Binding& binding, float seconds);
+
+    /// Lays a clip over what has been sampled since the last `Show`.
+    void Sample(const AnimationClip& clip, const Binding& binding, float time);
+    void Show(float elapsedSeconds);
+
+private:
+    struct Channel {
+        const AnimatedProperty* property = nullptr;
+        Life object;
+        AnimatedProperty::Access access;
+        AnimatedValue rest;
+        AnimatedValue wanted;
+        AnimatedValue shown;
+        glm::vec4 fadeFrom{0};
+        float fadeSeconds = 0;
+        float fadeLeft = 0;
+        bool sampled = false;
+        bool held = false;   ///< Not at rest.
+        bool stale = false;  ///< To be written even if `shown` is right.
+    };
+
+    std::size_t ChannelFor(const AnimationClip::Track& track, SceneObject& root);
+    static void Write(Channel& channel, float elapsedSeconds);
+
+    std::deque<Channel> channels;  ///< A write can run hooks that bind more clips, so these must not move.
+};
+
+}  // namespace engine
