@@ -18,15 +18,6 @@ namespace {
 
 Engine* theEngine = nullptr;
 
-void MergeOver(Node& base, const Node& changes) {
-    for (const Node& change : changes.AsMap()) {
-        const Node* old = base.Find(change.key);
-        Node merged = old && old->IsMap() && change.IsMap() ? *old : change;
-        if (old && old->IsMap() && change.IsMap()) MergeOver(merged, change);
-        base.Set(change.key, std::move(merged));
-    }
-}
-
 Node ReadSettings(Content& content, const std::filesystem::path& overlay) {
     Node settings = content.Has("settings.yaml") ? content.Yaml("settings.yaml") : Node::Make(Node::Kind::Map);
     if (overlay.empty()) return settings;
@@ -35,7 +26,7 @@ Node ReadSettings(Content& content, const std::filesystem::path& overlay) {
     if (!file) throw ContentError(overlay.string() + ": cannot be read");
     std::ostringstream text;
     text << file.rdbuf();
-    MergeOver(settings, Node::ParseYaml(text.str(), overlay.string()));
+    settings.Merge(Node::ParseYaml(text.str(), overlay.string()));
     return settings;
 }
 

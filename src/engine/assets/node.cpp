@@ -5,6 +5,7 @@
 #include <yaml-cpp/exceptions.h>
 #include <yaml-cpp/parser.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -186,6 +187,17 @@ Node& Node::Set(std::string name, Node value) {
         if (item.key == value.key) return item = std::move(value);
     }
     return items.emplace_back(std::move(value));
+}
+
+void Node::Merge(const Node& changes) {
+    for (const Node& change : changes.AsMap()) {
+        const auto old = std::ranges::find(items, change.key, &Node::key);
+        if (old != items.end() && old->IsMap() && change.IsMap()) {
+            old->Merge(change);
+        } else {
+            Set(change.key, change);
+        }
+    }
 }
 
 std::string Node::Where() const {

@@ -56,6 +56,9 @@ struct Node {
     /// Puts `value` under `name` in a map, replacing any earlier value.
     Node& Set(std::string name, Node value);
 
+    /// Lays a map over this one: maps within it are merged in turn, and any other value replaces the old.
+    void Merge(const Node& changes);
+
     std::string Where() const;  ///< "file:line"
     [[noreturn]] void Fail(std::string_view problem) const;
 };

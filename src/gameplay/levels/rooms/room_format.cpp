@@ -1,0 +1,187 @@
+// Turns a room file, a text map with a legend, into a plain object description. docs/content/rooms.md has the format.
+
+#include <set>
+
+#include "engine/assets/json.h"
+#include "engine/scene/object_template.h"
+#include "gameplay/levels/rooms/room_map.h"
+
+namespace Quorvan {
+namespace {
+
+constexpr const char* kSharedLegend = "levels/legend.yaml";
+constexpr const char* kDefaultFrame = "templates/levels/layout";
+constexpr char kStartSymbol = 'P';
+
+/// How far past the map the camera may look. Below, it leaves room for the hop buttons; above, for the display.
+constexpr float kViewBelow = 6;
+constexpr float kViewAbove = 3;
+constexpr float kViewBeside = 0.5f;
+
+constexpr float kStartHeight = 1;
+constexpr float kPortalHeight = 2.5f;
+
+enum class Place { floor, ceiling, left, right, centre, area };
+DESCRIBE_ENUM(Place, floor, ceiling, left, right, centre, area);
+
+/// The keys of a legend entry that are for the room and not for the object.
+struct Placing {
+    Place place = Place::floor;
+    bool each = false;
+    std::string under;
+    std::string like;
+};
+DESCRIBE_RECORD(Placing, place, each, under, like);
+
+struct RoomSection {
+    std::string terrain;
+    std::string map;
+    Node legend;
+};
+DESCRIBE_RECORD(RoomSection, terrain, map, legend);
+
+/// The map under `key`, made if need be.
+Node& Within(Node& map, const std::string& key) {
+    const auto found = std::ranges::find(map.items, key, &Node::key);
+    return found != map.items.end() ? *found : map.Set(key, {});
+}
+
+Node& AddChild(Node& object, Node child) {
+    Node& children = Within(object, "children");
+    children.AsList();
+    children.kind = Node::Kind::List;
+    return children.items.emplace_back(std::move(child));
+}
+
+Node BoxObject(const Rect& box) {
+    Node object;
+    object.Set("position", Encode(box.Centre()));
+    Within(object, "BoxCollider").Set("size", Encode(box.Size()));
+    return object;
+}
+
+class RoomBuilder {
+public:
+    explicit RoomBuilder(const Node& file) : source(file.At("room")), room(file) {
+        DecodeContext context;
+        Decode(source, section, context);
+        try {
+            map = RoomMap(section.map);
+        } catch (const std::invalid_argument& problem) {
+            source.At("map").Fail(problem.what());
+        }
+    }
+
+    Node Build() && {
+        std::erase_if(room.items, [](const Node& entry) { return entry.key == "room"; });
+        if (!room.Find("template")) room.Set("template", Encode(kDefaultFrame));
+        FitFrame();
+        AddTerrain();
+        for (const char symbol : std::set(section.map.begin(), section.map.end())) {
+            const bool isBuiltIn = symbol == RoomMap::kSolid || symbol == RoomMap::kOpen || symbol == kStartSymbol;
+            if (!isBuiltIn && symbol != '\n' && symbol != ' ') AddObjects(symbol);
+        }
+        // What the file overrides may be one of the objects added here.
+        std::ranges::stable_partition(room.items, [](const Node& entry) { return entry.key != "override"; });
+        return std::move(room);
+    }
+
+private:
+    Node& Part(const std::string& name) { return Within(Within(room, "override"), name); }
+
+    void FitFrame() {
+        const Rect bounds = map.ToRoom(CellBox{{0, 0}, map.Size()});
+        Part("GridBounds").Merge(BoxObject(bounds));
+
+        const Vec2 low = bounds.min - Vec2(kViewBeside, kViewBelow);
+        const Vec2 high = bounds.max + Vec2(kViewBeside, kViewAbove);
+        const std::vector<Vec2> corners{low, {high.x, low.y}, high, {low.x, high.y}};
+        Within(Part("CameraBorder"), "PolygonCollider").Set("points", Encode(corners));
+
+        const std::vector<CellBox> starts = map.Groups(kStartSymbol);
+        if (starts.size() != 1) source.At("map").Fail("expected one P, where the hero comes in");
+        const Rect start = map.ToRoom(starts.front());
+        Part("Start").Set("position", Encode(Vec2(start.Centre().x, start.min.y + kStartHeight)));
+        Part("Portal").Set("position", Encode(Vec2(start.Centre().x, start.min.y + kPortalHeight)));
+    }
+
+    void AddTerrain() {
+        for (const Rect& block : map.Blocks()) {
+            AddChild(Part("Blocks"), BoxObject(block)).Set("template", Encode("templates/levels/block"));
+        }
+        Node& terrain = Within(Part("Terrain"), "Terrain");
+        terrain.Set("look", source.At("terrain"));
+        terrain.Set("map", source.At("map"));
+
+        const Node& look = Content::Get().Yaml(source.At("terrain").AsText() + ".yaml");
+        Node& backdrop = AddChild(room, {});
+        backdrop.Set("template", look.At("backdrop"));
+        backdrop.Set("position", Encode(Vec2(0, static_cast<float>(map.Size().y) / 2)));
+    }
+
+    /// The room's entry over the shared one, over the entry that either is `like`.
+    Node EntryFor(char symbol) const {
+        const Node& shared = Content::Get().Yaml(kSharedLegend);
+        Node entry;
+        for (const Node* legend : {&shared, &section.legend}) {
+            const Node* found = legend->Find({&symbol, 1});
+            if (!found) continue;
+            if (const Node* like = found->Find("like")) {
+                const Node* model = section.legend.Find(like->AsText()) ? &section.legend : &shared;
+                if (!model->Find(like->text)) like->Fail("no legend has the entry '" + like->text + "'");
+                entry = model->At(like->text);
+            }
+            entry.Merge(*found);
+        }
+        if (entry.IsNull()) source.At("map").Fail(std::string("the legend has no '") + symbol + "'");
+        return entry;
+    }
+
+    void AddObjects(char symbol) {
+        Node entry = EntryFor(symbol);
+        Placing placing;
+        DecodeContext context{.skipUnknownKeys = true};
+        Decode(entry, placing, context);
+        std::erase_if(entry.items, [keys = Encode(placing)](const Node& item) { return keys.Find(item.key); });
+
+        for (const CellBox& cells : placing.each ? CellsOf(symbol) : map.Groups(symbol)) {
+            Node& parent = placing.under.empty() ? room : Part(placing.under);
+            PlaceObject(AddChild(parent, entry), placing.place, map.ToRoom(cells));
+        }
+    }
+
+    std::vector<CellBox> CellsOf(char symbol) const {
+        std::vector<CellBox> cells;
+        for (Vec2Int cell(0, map.Size().y); cell.y-- > 0;) {
+            for (cell.x = 0; cell.x < map.Size().x; ++cell.x) {
+                if (map.At(cell) == symbol) cells.push_back({cell, cell + 1});
+            }
+        }
+        return cells;
+    }
+
+    static void PlaceObject(Node& object, Place place, const Rect& box) {
+        Vec2 anchor = box.Centre();
+        if (place == Place::floor) anchor.y = box.min.y;
+        if (place == Place::ceiling) anchor.y = box.max.y;
+        if (place == Place::left) anchor.x = box.min.x;
+        if (place == Place::right) anchor.x = box.max.x;
+        if (place == Place::area) Within(object, "BoxCollider").Set("size", Encode(box.Size()));
+
+        Vec2 offset(0);
+        DecodeContext context;
+        if (const Node* position = object.Find("position")) Decode(*position, offset, context);
+        object.Set("position", Encode(anchor + offset));
+    }
+
+    const Node& source;
+    RoomSection section;
+    RoomMap map;
+    Node room;
+};
+
+[[maybe_unused]] const bool kRegistered =
+    ObjectTemplate::RegisterFormat("room", [](const Node& file) { return RoomBuilder(file).Build(); });
+
+}  // namespace
+}  // namespace Quorvan
