@@ -40,6 +40,15 @@ DateTime DateTime::FromMachineClock() {
     return result.PlusSeconds(static_cast<double>(local.tm_gmtoff));
 }
 
+double DateTime::UnixSeconds() const {
+    const double asIfUtc = SecondsSince(DateTime());
+    const auto wholeSeconds = static_cast<std::time_t>(asIfUtc);
+    std::tm fields{};
+    gmtime_r(&wholeSeconds, &fields);
+    fields.tm_isdst = -1;
+    return asIfUtc + static_cast<double>(std::mktime(&fields) - wholeSeconds);
+}
+
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
     constexpr std::string_view kShape = "0000-00-00 00:00:00";
     const auto fits = [](char c, char shape) { return shape == '0' ? c >= '0' && c <= '9' : c == shape; };

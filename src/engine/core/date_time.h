@@ -28,6 +28,8 @@ public:
     DateTime PlusHours(double hours) const { return PlusMinutes(hours * 60); }
     DateTime PlusDays(double days) const { return PlusHours(days * 24); }
     double SecondsSince(DateTime earlier) const;
+    /// Since the start of 1970 in UTC, taking this as a time in the machine's zone.
+    double UnixSeconds() const;
 
     auto operator<=>(const DateTime&) const = default;
 
