@@ -6,7 +6,7 @@
 
 namespace engine {
 
-REGISTER_COMPONENT(Camera, Component, halfHeight, minHalfWidth, layerMask, depth, clears, background, lit,
+REGISTER_COMPONENT(Camera, Component, halfHeight, minHalfWidth, layerMask, ignores, depth, clears, background, lit,
                    sceneryBelow);
 
 Camera* Camera::Main() {

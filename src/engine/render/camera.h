@@ -15,6 +15,7 @@ public:
     float halfHeight = 5;    ///< In world units.
     float minHalfWidth = 0;  ///< On a screen too narrow to show this much, the view grows taller instead.
     LayerMask layerMask = LayerMask::All();
+    LayerMask ignores;   ///< Layers left out of the mask.
     int depth = 0;       ///< Higher cameras draw over lower ones.
     bool clears = true;  ///< Starts from `background`, rather than from what is drawn already.
     Color background = Color::Black();
@@ -24,6 +25,8 @@ public:
 
     /// The running world's lowest camera; null when it has none.
     static Camera* Main();
+
+    bool Sees(int layer) const { return layerMask.Has(layer) && !ignores.Has(layer); }
 
     /// Half the width and half the height of the view, in world units.
     Vec2 HalfSize() const;

@@ -50,7 +50,7 @@ void FramePainter::PaintView(const Camera& camera, const PixelRect& viewport) {
     const RenderSystem& system = RenderSystem::Of(camera);
     queue.clear();
     for (Renderer* renderer : system.renderers.Members())
-        if (camera.layerMask.Has(renderer->Object().layer)) queue.push_back(renderer);
+        if (camera.Sees(renderer->Object().layer)) queue.push_back(renderer);
     std::ranges::sort(queue, [](const Renderer* a, const Renderer* b) { return a->DrawsBefore(*b); });
 
     if (camera.clears) device.Clear(viewport, ToPixel(camera.background.WithAlpha(1)));
