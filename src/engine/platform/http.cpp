@@ -23,17 +23,17 @@ std::size_t AppendBody(char* bytes, std::size_t size, std::size_t count, void* t
     return size * count;
 }
 
-HeaderList ListHeaders(const HttpPost& post) {
+HeaderList ListHeaders(const HttpRequest& request) {
     curl_slist* list = nullptr;
-    for (const auto& [name, value] : post.headers) list = curl_slist_append(list, (name + ": " + value).c_str());
+    for (const auto& [name, value] : request.headers) list = curl_slist_append(list, (name + ": " + value).c_str());
     return {list, curl_slist_free_all};
 }
 
 /// Runs the transfer to its end, or until it is told to stop.
-CURLcode Transfer(CURL* request, const std::stop_token& stop) {
+CURLcode Transfer(CURL* easy, const std::stop_token& stop) {
     const MultiHandle multi(curl_multi_init(), curl_multi_cleanup);
     const std::stop_callback wake(stop, [&] { curl_multi_wakeup(multi.get()); });
-    curl_multi_add_handle(multi.get(), request);
+    curl_multi_add_handle(multi.get(), easy);
     int running = 1;
     while (!stop.stop_requested() && curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0) {
         curl_multi_poll(multi.get(), nullptr, 0, kLongestSleepMs, nullptr);
@@ -41,30 +41,32 @@ CURLcode Transfer(CURL* request, const std::stop_token& stop) {
     int queued = 0;
     const CURLMsg* outcome = curl_multi_info_read(multi.get(), &queued);
     const CURLcode code = outcome != nullptr ? outcome->data.result : CURLE_ABORTED_BY_CALLBACK;
-    curl_multi_remove_handle(multi.get(), request);
+    curl_multi_remove_handle(multi.get(), easy);
     return code;
 }
 
-HttpResponse Post(const HttpPost& post, const std::stop_token& stop) {
+HttpResponse Send(const HttpRequest& request, const std::stop_token& stop) {
     HttpResponse response;
-    const HeaderList headers = ListHeaders(post);
+    const HeaderList headers = ListHeaders(request);
     const EasyHandle handle(curl_easy_init(), curl_easy_cleanup);
-    CURL* request = handle.get();
-    curl_easy_setopt(request, CURLOPT_URL, post.url.c_str());
-    curl_easy_setopt(request, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(request, CURLOPT_POSTFIELDS, post.body.data());
-    curl_easy_setopt(request, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(post.body.size()));
-    curl_easy_setopt(request, CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(request, CURLOPT_TIMEOUT, static_cast<long>(post.timeoutSeconds));
-    curl_easy_setopt(request, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(request, CURLOPT_WRITEDATA, &response.text);
-    curl_easy_setopt(request, CURLOPT_NOSIGNAL, 1L);
+    CURL* easy = handle.get();
+    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    if (request.method == HttpMethod::Post) {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    }
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(request.timeoutSeconds));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response.text);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // Without this, abandoning the transfer would wait for a name look-up that hangs.
-    curl_easy_setopt(request, CURLOPT_QUICK_EXIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
 
-    const CURLcode code = Transfer(request, stop);
+    const CURLcode code = Transfer(easy, stop);
     long status = 0;
-    curl_easy_getinfo(request, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
     if (code != CURLE_OK) {
         response.result = code == CURLE_WRITE_ERROR ? HttpResult::DataProcessingError : HttpResult::ConnectionError;
@@ -80,9 +82,9 @@ HttpResponse Post(const HttpPost& post, const std::stop_token& stop) {
 
 }  // namespace
 
-HttpTransfer::HttpTransfer(HttpPost post)
-    : worker([this, post = std::move(post)](const std::stop_token& stop) {
-          response = Post(post, stop);
+HttpTransfer::HttpTransfer(HttpRequest request)
+    : worker([this, request = std::move(request)](const std::stop_token& stop) {
+          response = Send(request, stop);
           done = true;
       }) {}
 

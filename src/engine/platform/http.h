@@ -8,11 +8,14 @@
 
 namespace engine {
 
-struct HttpPost {
+enum class HttpMethod { Post, Get };
+
+struct HttpRequest {
     std::string url;  ///< http or https; certificates are checked.
     std::string body;
     std::vector<std::pair<std::string, std::string>> headers;
     int timeoutSeconds = 0;  ///< For the whole transfer; 0 waits for ever.
+    HttpMethod method = HttpMethod::Post;
 };
 
 enum class HttpResult {
@@ -33,7 +36,7 @@ struct HttpResponse {
 /// a frame nor the way out of the program.
 class HttpTransfer {
 public:
-    explicit HttpTransfer(HttpPost post);
+    explicit HttpTransfer(HttpRequest request);
 
     bool IsDone() const { return done; }
     /// Only to be read once the transfer is done.

@@ -59,7 +59,7 @@ private:
 /// States by name. Two states of one name throw std::logic_error.
 class StateTable {
 public:
-    void Add(StateList states);
+    void Add(StateList added);
     IState* Find(const std::string& name) const;
     /// As `Find`, with an error line when there is none.
     IState* FindOrReport(const std::string& name) const;

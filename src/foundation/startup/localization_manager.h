@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "foundation/startup/scene_singleton.h"
 
 namespace Quorvan {
@@ -12,7 +14,8 @@ public:
     Asset<LanguageConfig> languageConfig;
     std::string language;  ///< As `Device::Language` names it.
 
-    std::string GetString(const std::string& key) const;
+    /// Nothing for a key or a language that the table lacks.
+    std::optional<std::string> GetString(const std::string& key) const;
     /// Does nothing: the language always follows the device.
     void ChangeLanguage(const std::string& /*newLanguage*/) {}
 

@@ -8,11 +8,11 @@ namespace Quorvan {
 
 class LevelDataConfig;
 struct ChapterUnlockConfigInfo;
-struct GameData;
-struct GameResourceData;
-struct GameSetting;
+class GameData;
+class GameResourceData;
+class GameSetting;
 struct WeaponAdvanceConfigInfo;
-struct WeaponDatas;
+class WeaponDatas;
 struct WeaponItemData;
 
 /// What distant parts of the game share: references, the menu's current selections, and the data assets.

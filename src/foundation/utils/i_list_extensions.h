@@ -40,7 +40,7 @@ public:
     template <class T, class Weight, class WeightOf>
     static int WeightedSelectionIndex(const std::vector<T>& elements, Weight weightSum, WeightOf weightOf) {
         if (weightSum <= 0) throw std::invalid_argument("WeightSum should be a positive value");
-        Weight draw = DrawBelow(weightSum);
+        const Weight draw = DrawBelow(weightSum);
         if (elements.empty()) throw std::invalid_argument("Cannot perform selection on an empty collection");
         Weight passed = 0;
         for (int i = 0; i < static_cast<int>(elements.size()); ++i) {

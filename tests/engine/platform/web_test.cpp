@@ -15,7 +15,7 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::StartsWith;
 
-HttpResponse Post(const HttpPost& post) {
+HttpResponse Post(const HttpRequest& post) {
     const HttpTransfer transfer(post);
     EXPECT_TRUE(Eventually([&] { return transfer.IsDone(); }));
     return transfer.Response();

@@ -1,0 +1,16 @@
+#include "foundation/utils/random_helper.h"
+
+#include "engine/core/random.h"
+
+namespace Quorvan {
+
+int RandomHelper::RandomNumber(int lower, int upper) {
+    static engine::RandomStream random(engine::Random::Stream().Bits());
+    return random.Int(lower, upper);
+}
+
+int RandomHelper::RandomRate() {
+    return RandomNumber(1, 101);
+}
+
+}  // namespace Quorvan
