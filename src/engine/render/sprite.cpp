@@ -34,6 +34,28 @@ std::optional<std::array<float, 4>> ReadFourNumbers(std::string_view element, st
     return numbers;
 }
 
+float ReadNumber(std::string_view element, std::string_view attribute, float otherwise) {
+    const auto text = SvgAttribute(element, attribute);
+    if (!text) return otherwise;
+    const float number = std::strtof(std::string(*text).c_str(), nullptr);
+    if (!(number > 0)) throw std::runtime_error(fmt::format("expected a number above 0 in {}", attribute));
+    return number;
+}
+
+void RoundCorners(Bitmap& picture, float radius) {
+    const Vec2 half = Vec2(picture.width, picture.height) / 2.f;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const Vec2 beyond = glm::abs(Vec2(x, y) + 0.5f - half) - (half - radius);
+            if (beyond.x <= 0 || beyond.y <= 0) continue;
+            const float kept = Clamp01(radius + 0.5f - glm::length(beyond));
+            Pixel& pixel = picture.At(x, y);
+            for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b, &pixel.a})
+                *channel = static_cast<std::uint8_t>(static_cast<float>(*channel) * kept);
+        }
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<Sprite> Sprite::Load(std::string_view name) {
@@ -60,8 +82,8 @@ Sprite::Sprite(std::string svg) : id(NextId()) {
     corner = {left, -(top + height)};
     if (const auto slice = ReadFourNumbers(root, "data-slice"))
         border = {(*slice)[0], (*slice)[1], (*slice)[2], (*slice)[3]};
-    if (const auto text = SvgAttribute(root, "data-detail")) detail = std::strtof(std::string(*text).c_str(), nullptr);
-    if (!(detail > 0)) throw std::runtime_error("expected a number above 0 in data-detail");
+    detail = ReadNumber(root, "data-detail", 1);
+    cornerRadius = ReadNumber(root, "data-corner", 0);
     body = svg.substr(end + 1);
 }
 
@@ -78,9 +100,13 @@ Bitmap Sprite::Rasterise(int width, int height) const {
         R"svg(<svg width="{0}" height="{1}" viewBox="0 0 {0} {1}"><g transform="scale({2} {3}) translate({4} {5})">{6}</g></svg>)svg",
         width, height, static_cast<float>(width) / size.x, static_cast<float>(height) / size.y, -corner.x, -top,
         AdaptSvgToRasteriser(shapes));
-    if (auto drawn = DecodePicture(placed)) return *std::move(drawn);
-    Log::Error("A sprite could not be rasterised");
-    return {width, height};
+    auto drawn = DecodePicture(placed);
+    if (!drawn) {
+        Log::Error("A sprite could not be rasterised");
+        return {width, height};
+    }
+    if (cornerRadius > 0) RoundCorners(*drawn, cornerRadius * static_cast<float>(width) / size.x);
+    return *std::move(drawn);
 }
 
 }  // namespace engine

@@ -54,6 +54,7 @@ private:
     Vec2 corner{0};
     SliceBorder border;
     float detail = 1;
+    float cornerRadius = 0;
     std::uint32_t id;
 };
 

@@ -18,6 +18,9 @@ constexpr float kViewBelow = 6;
 constexpr float kViewAbove = 3;
 constexpr float kViewBeside = 0.5f;
 
+const Vec2 kUsualView{16, 28};
+constexpr float kBackdropTowardsStart = 0.8f;
+
 constexpr float kStartHeight = 1;
 constexpr float kPortalHeight = 2.5f;
 
@@ -89,12 +92,15 @@ public:
 private:
     Node& Part(const std::string& name) { return Within(Within(room, "override"), name); }
 
-    void FitFrame() {
-        const Rect bounds = map.ToRoom(CellBox{{0, 0}, map.Size()});
-        Part("GridBounds").Merge(BoxObject(bounds));
+    Rect Bounds() const { return map.ToRoom(CellBox{{0, 0}, map.Size()}); }
+    Rect ViewBounds() const {
+        return {Bounds().min - Vec2(kViewBeside, kViewBelow), Bounds().max + Vec2(kViewBeside, kViewAbove)};
+    }
 
-        const Vec2 low = bounds.min - Vec2(kViewBeside, kViewBelow);
-        const Vec2 high = bounds.max + Vec2(kViewBeside, kViewAbove);
+    void FitFrame() {
+        Part("GridBounds").Merge(BoxObject(Bounds()));
+
+        const auto [low, high] = ViewBounds();
         const std::vector<Vec2> corners{low, {high.x, low.y}, high, {low.x, high.y}};
         Within(Part("CameraBorder"), "PolygonCollider").Set("points", Encode(corners));
 
@@ -116,7 +122,15 @@ private:
         const Node& look = Content::Get().Yaml(source.At("terrain").AsText() + ".yaml");
         Node& backdrop = AddChild(room, {});
         backdrop.Set("template", look.At("backdrop"));
-        backdrop.Set("position", Encode(Vec2(0, static_cast<float>(map.Size().y) / 2)));
+        backdrop.Set("position", Encode(BackdropPosition()));
+    }
+
+    /// Its layers go most of the way with the camera from wherever that starts, so it belongs near the first view.
+    Vec2 BackdropPosition() const {
+        const Rect view = ViewBounds();
+        const Vec2 leeway = glm::max(view.Size() - kUsualView, 0.f) / 2.f;
+        const Vec2 start = map.ToRoom(map.Groups(kStartSymbol).front()).Centre() - view.Centre();
+        return view.Centre() + glm::clamp(start, -leeway, leeway) * kBackdropTowardsStart;
     }
 
     /// The room's entry over the shared one, over the entry that either is `like`.

@@ -19,7 +19,7 @@ DESCRIBE_RECORD(TerrainScatter, sprites, chance);
 
 /// How a room's solid cells are drawn: a file of `terrain/`.
 struct TerrainLook {
-    std::string backdrop;  ///< A template, which the room places at its centre.
+    std::string backdrop;  ///< A template, which the room places where the camera first looks.
     Asset<Sprite> block;   ///< White and nine-sliced; its corners are the terrain's.
     Color fill;
     Color outline;
