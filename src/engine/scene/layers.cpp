@@ -12,6 +12,7 @@ constexpr std::size_t kMostLayers = 32;
 struct LayerTable {
     std::vector<std::string> names;
     std::array<LayerMask, kMostLayers> meets;
+    LayerMask obstacles;
 
     static const LayerTable& Get() { return *LoadAsset<LayerTable>("layers"); }
 
@@ -26,6 +27,9 @@ struct LayerTable {
     void Decode(const Node& file, DecodeContext& context) {
         engine::Decode(file.At("layers"), names, context);
         if (names.size() > kMostLayers) file.At("layers").Fail("expected at most 32 layers");
+        for (const Node& name : file.At("obstacles").AsList()) {
+            obstacles = obstacles | LayerMask::Only(Number(name, name.AsText()));
+        }
         for (const Node& row : file.At("meets").AsMap()) {
             const int layer = Number(row, row.key);
             for (const Node& item : row.AsList()) {
@@ -62,6 +66,10 @@ int Layers::Number(const Node& name) {
 
 LayerMask Layers::MetBy(int layer) {
     return LayerTable::Get().meets.at(layer);
+}
+
+LayerMask Layers::Obstacles() {
+    return LayerTable::Get().obstacles;
 }
 
 }  // namespace engine

@@ -28,6 +28,7 @@ public:
     static int Number(std::string_view name);  ///< Throws `ContentError` for an unknown name.
     static int Number(const Node& name);
     static LayerMask MetBy(int layer);
+    static LayerMask Obstacles();  ///< The layers that paths go around.
 };
 
 }  // namespace engine
