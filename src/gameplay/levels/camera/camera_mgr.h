@@ -2,6 +2,7 @@
 
 #include "engine/scene/lazy_singleton.h"
 #include "foundation/game.h"
+#include "foundation/startup/hook_order.h"
 
 namespace engine {
 class FollowCamera;
@@ -13,6 +14,8 @@ namespace Quorvan {
 /// Tunes the follow camera: where it looks while the hero aims, and the border of the room that it keeps to.
 class CameraMgr : public LazySingleton<CameraMgr> {
 public:
+    static constexpr int kHookOrder = HookOrder::kServices;
+
     Handle<FollowCamera> followVirtualCamera;
     float shootingDeadZoneWidth = 0;  ///< As a share of the view's width.
 

@@ -31,15 +31,12 @@ public:
     Vec3 UIPosToWorld(Vec2 pos, Vec2 offset);
 
 private:
-    void OnCreate() override;
-
     Vec2 ScreenToUI(Vec2 pixel, const Widget* rect);
     Camera& GameCamera();
 
     Handle<Camera> camera_game;
     Handle<Camera> camera_ui;
     Handle<Widget> rec_default_uiManager;
-    Vec2 v2_screenOffset{0, 0};
 };
 
 }  // namespace Quorvan

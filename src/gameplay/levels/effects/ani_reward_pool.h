@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/prop_type.h"
+#include "engine/timing/tween.h"
 #include "foundation/pools/base_pool.h"
 
 namespace Quorvan {
@@ -55,7 +56,6 @@ private:
     struct Burst;
 
     void OnStart() override;
-    void OnDestroy() override;
 
     std::shared_ptr<Burst> BeginBurst(int count, PropType type, int branch, std::string_view totalNum,
                                       std::string_view method, Action callback);
@@ -64,8 +64,9 @@ private:
     UI_Prop* ActiveCounter(PropType type, int branch);
     void Launch2D(const std::shared_ptr<Burst>& burst, int index, const Asset<Sprite>& sprite, float delayTime);
     void Launch3D(const std::shared_ptr<Burst>& burst, int index, int templateId, bool isExp);
-    void Arrive(Burst& burst, int index, AniRewardItem* icon);
-    void CountArrival(Burst& burst);
+    SceneObject& ShowAtOrigin(const AniRewardItem& icon) const;
+    void EndWithArrival(const Tween& flight, const std::shared_ptr<Burst>& burst, int index,
+                        Handle<AniRewardItem> icon);
     void GrantInFlight();
     void PlayMoneySound();
     /// Lets the coin sound play again every 0.11 s, until every coin is in.
@@ -75,6 +76,7 @@ private:
     Handle<Widget> m_recTrs_UIPropItemCreatePos;
     std::vector<Handle<UI_Prop>> list_uiPorps;
     std::vector<std::shared_ptr<Burst>> bursts;  ///< Those under way.
+    Timer soundGate;
     bool isCanPlayMoneySound = true;
     bool isAllMoneyInUI = false;
 };
