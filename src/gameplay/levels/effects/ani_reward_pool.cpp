@@ -15,8 +15,8 @@
 #include "gameplay/levels/camera/pos_change_manager.h"
 #include "gameplay/levels/effects/ani_reward_item.h"
 #include "screens/framework/ui_manager.h"
+#include "screens/menus/ui_prop.h"
 #include "screens/progression/prop_data_mgr.h"
-#include "screens/progression/ui_prop.h"
 
 namespace Quorvan {
 namespace {
