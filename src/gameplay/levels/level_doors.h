@@ -2,10 +2,9 @@
 
 #include "foundation/game.h"
 #include "gameplay/levels/door_kinds.h"
+#include "gameplay/levels/portal_effect.h"
 
 namespace Quorvan {
-
-class UnitPool;
 
 /// The objects that a door shows in one colour.
 struct DoorGoInfo {
@@ -46,7 +45,7 @@ private:
     void ShowOpen(bool open);
 
     Quorvan::DoorState m_doorState = Quorvan::DoorState::Close;
-    Handle<UnitPool> portalPoolItem;
+    PortalEffect portalPoolItem;
 };
 
 }  // namespace Quorvan

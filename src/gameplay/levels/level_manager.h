@@ -95,7 +95,9 @@ private:
     void ReleaseLayout();
     void ShowTransitRoom();
     void ShowMenu();
+    void AbandonRun();
 
+    AssetHandle loading;  ///< The room asked for last.
     bool isChapterWon = false;
     bool isRunOver = false;
 };

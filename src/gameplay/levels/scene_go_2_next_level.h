@@ -1,14 +1,13 @@
 #pragma once
 
 #include "foundation/game.h"
+#include "gameplay/levels/portal_effect.h"
 
 namespace engine {
 class PolygonCollider;
 }
 
 namespace Quorvan {
-
-class UnitPool;
 
 /// The transit room, where the hero waits between two levels while the player picks a skill. It is part of the game
 /// scene, and is only shown and hidden.
@@ -32,7 +31,7 @@ public:
     virtual void OnHide();
 
 private:
-    Handle<UnitPool> portalPoolItem;
+    PortalEffect portalPoolItem;
 };
 DESCRIBE_RECORD(SceneGo_2NextLevel::IdleScenGoDataInfo, id, go_model)
 

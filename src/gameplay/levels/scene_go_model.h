@@ -3,6 +3,7 @@
 #include "foundation/assets/keyed_asset_object.h"
 #include "foundation/game.h"
 #include "foundation/utils/game_utils.h"
+#include "gameplay/levels/portal_effect.h"
 
 namespace engine {
 class BoxCollider;
@@ -14,7 +15,6 @@ namespace Quorvan {
 class BaseMissionClearTrigger;
 class EnemyCreatorCtr_ScenePart;
 class LevelDoors;
-class UnitPool;
 
 /// The root of a room: its borders, where the hero comes in, its doors, its spawners and the rule that clears it.
 class SceneGoModel : public Component, public IKeyedAssetObject {
@@ -69,7 +69,7 @@ private:
 
     AssetHandle spawnHandle;
     std::string spawnKey;
-    Handle<UnitPool> portalPoolItem;
+    PortalEffect portalPoolItem;
     std::vector<RandomRateItem> list_doorRate;
 };
 
