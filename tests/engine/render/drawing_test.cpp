@@ -12,6 +12,7 @@
 #include "engine/render/sprite_swap.h"
 #include "engine/render/tile_map.h"
 #include "engine/render/trail_renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "support/engine_test.h"
 
@@ -188,6 +189,17 @@ TEST_F(DrawingTest, AWideWindowGetsBarsAndAnOverlayDrawsOnTop) {
     EXPECT_TRUE(Near(frame.At(140, 100), kBlue));
     EXPECT_TRUE(Near(frame.At(200, 100), kWhite));
     EXPECT_THROW(display->SaveScreenshot(Scratch() / "missing/frame.png"), std::runtime_error);
+}
+
+TEST_F(DrawingTest, TheShowcaseSceneDrawsItsWorldUnderItsInterfaceInAFewCalls) {
+    Screen::Get().SetWindowSize({270, 480});
+    Scenes::Load("Showcase");
+    Wait(1);
+    camera = Camera::Main();
+    Shoot();
+    EXPECT_GT(At(-2.8f, 5.5f).r, 200) << "the lit figure";
+    EXPECT_GT(At(-3.6f, -0.5f).g, 150) << "the button";
+    EXPECT_LE(display->DrawCalls(), 6);
 }
 
 TEST_F(DrawingTest, AnObjectIsDrawnAtItsParentsDrawOffset) {
