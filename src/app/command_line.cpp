@@ -4,12 +4,14 @@
 
 #include "engine/core/log.h"
 
+#include "foundation/product.h"
+
 namespace Quorvan {
 
 std::optional<int> ParseCommandLine(int argc, char** argv, LaunchOptions& options,
                                     const std::vector<ExtraOption>& extras) {
     CLI::App app("Tumbo: hop left, hop right, and let him do the fighting.");
-    app.set_version_flag("--version", "Tumbo " TUMBO_VERSION);
+    app.set_version_flag("--version", kProductName + " " + ProductVersion());
     app.add_option("--data-dir", options.dataFolder, "Where progress is kept")->type_name("DIR");
     app.add_option("--settings", options.settingsFile, "A file laid over settings.yaml")->check(CLI::ExistingFile);
     app.add_option("--content", options.contentFolder, "The content folder")->check(CLI::ExistingDirectory);

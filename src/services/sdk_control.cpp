@@ -9,12 +9,11 @@
 #include "engine/scene/register_component.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "screens/tutorial/new_guide_manager.h"
 #include "services/settings.h"
 
 namespace Quorvan {
 namespace {
-
-constexpr int kEnteredGamePoint = 999;
 
 void Answer(SDKControl::ResultCallback& pending, std::string isSuccess) {
     std::ranges::transform(isSuccess, isSuccess.begin(), [](unsigned char c) { return std::toupper(c); });
@@ -83,7 +82,7 @@ void SDKControl::OnPayCallBack(const std::string& isSuccess) {
 
 void SDKControl::SetPlayerGetInGameTrue() {
     isPlayerGetInGame = true;
-    NewGuideItems::TryTriggerEvtPoint(kEnteredGamePoint);
+    NewGuideItems::TryTriggerEvtPoint(GuidePoint::kEnteredGame);
 }
 
 }  // namespace Quorvan

@@ -40,6 +40,8 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+
+    bool hasPages = false;  ///< The tutorial may pick a tab before the menu has first been shown.
 };
 
 }  // namespace Quorvan
