@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/timing/scheduler.h"
 #include "foundation/game.h"
 
 namespace engine {
@@ -35,7 +36,8 @@ public:
     void OverrideAniClips(const std::vector<Asset<AnimationClip>>& clips);
 
 private:
-    int swordIndex = 0;
+    std::size_t swordIndex = 0;
+    Timer pendingIdle;
 };
 
 }  // namespace Quorvan

@@ -10,8 +10,8 @@
 #include "gameplay/item_dir.h"
 
 namespace engine {
-class Body;
 class BoxCollider;
+class RigidBody;
 enum class BodyType;
 }  // namespace engine
 
@@ -22,11 +22,13 @@ class PlayerAim;
 class PlayerAni;
 class PlayerPosMgr;
 class PlayerSword;
+class PlayerUIInfo;
 
 /// The hero. He never walks: he hops left or right, clings to walls and sticks for a moment to ceilings, and the pose
 /// he is in decides which weapon is in hand. His body is frozen until a level's portal lets him out.
 ///
-/// Movement is in player_manager.cpp; hit points, portals and the choice of weapon are in player_manager_life.cpp.
+/// Movement is in player_manager.cpp, and the head in player_manager_head.cpp; hit points, portals and the choice of
+/// weapon are in player_manager_life.cpp.
 class PlayerManager : public LazySingleton<PlayerManager> {
 public:
     enum class PlayerState { Dead, Live, Invincible };
@@ -56,7 +58,7 @@ public:
 
     int HpMax = 10;
     Handle<PlayerAim> aim_CS;
-    Handle<Component> playerUIInfo;
+    Handle<PlayerUIInfo> playerUIInfo;
     Handle<Gun> gun_now;
     Handle<PlayerSword> sword_now;
     Handle<PlayerAni> ani;
@@ -76,7 +78,7 @@ public:
     bool froceLive = false;  ///< He cannot die while this is set.
     GameIntData reliveNum{1, 1};
 
-    Handle<Body> mRig;
+    Handle<RigidBody> mRig;
     Handle<BoxCollider> col_self;
     ItemDir mDir = ItemDir::Left;
     int mHpNow = 0;
@@ -167,6 +169,7 @@ private:
     void SetWallDrag(float drag);
     void ReadKeys();
     void CheckWall();
+    void LetGoOfLostWall();
     bool IsGroundBelow() const;
     void SetUpHead();
     void BuildHurtSplash();

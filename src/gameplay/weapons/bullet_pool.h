@@ -6,7 +6,7 @@
 
 namespace Quorvan {
 
-/// The ids of the templates in templates/pools/bullet_pool.yaml.
+/// The ids of the templates in templates/pools/bullets.yaml.
 enum class Bullet_PoolItemType {
     enemy_normal = 0,
     ZB_DaPao_Bullet = 10,
