@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/physics/collider.h"
 #include "engine/render/lights.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
@@ -124,6 +125,7 @@ std::vector<AnimatedProperty> AllProperties() {
         {"scaleY", Type::Number, Lane(scale, 1)},
         {"active", Type::Flag, Of<SceneObject>(&SceneObject::IsActiveSelf, &SceneObject::SetActive)},
         {"visible", Type::Flag, FirstOf({Enabled<Renderer>(), Enabled<Graphic>()})},
+        {"collider", Type::Flag, Enabled<Collider>()},
         {"sprite", Type::Picture, FirstOf({Field(&SpriteRenderer::sprite), Field(&Image::sprite)})},
         {"color", Type::Colour, color},
         {"alpha", Type::Number, FirstOf({Field(&Group::alpha), Lane(color, kAlphaLane)})},

@@ -10,6 +10,7 @@ namespace Quorvan {
 class EnemyBullet : public BulletPoolItem {
 public:
     bool IsTouchRestore = true;  ///< It bursts on the hero too.
+    int burstEffectId = 200;     ///< An explosion; shots that come in swarms name something smaller.
     float moveSpeed = 0;
     int attackNum = 1;
     Vec3 mMoveDir{0};  ///< Its length scales the speed.

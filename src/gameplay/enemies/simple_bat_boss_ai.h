@@ -53,7 +53,6 @@ private:
 
     Vec3 ori_quaEuler{0};
     Vec3 sprintTarget{0};  ///< Copied from the telegraph, which goes back to its pool as the dash begins.
-    bool hasHitHero = false;
 };
 
 }  // namespace Quorvan
