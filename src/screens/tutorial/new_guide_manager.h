@@ -46,6 +46,8 @@ inline constexpr int kLastEnemyMark = 1005;
 /// the player has done what it asks; both do nothing unless that step is the one waiting.
 ///
 /// A step never dims the screen with nothing to press: one whose target is missing or out of reach ends instead.
+///
+/// What each step does is in new_guide_steps.cpp.
 class NewGuideManager : public LazySingleton<NewGuideManager> {
 public:
     bool isDebug = false;
@@ -88,6 +90,8 @@ public:
     void DoGuideBreakOff();
 
 private:
+    static constexpr float kSettleSeconds = 0.07f;
+
     /// One press of a step that takes several.
     struct Stage {
         std::function<SceneObject*()> target;
@@ -107,20 +111,32 @@ private:
     void OfferSword();
     void PointAtSkillCard();
     void PointAtMultiplier();
-    void PointAtTab(SceneObject* tab, int talkId);
+    void PointAtWeaponsTab(int talkId);
+    void PointAtTab(std::string_view name);
     void PointAtWeaponCrafting();
     void PointAtWeaponAdvance();
+    void PointAtTraining();
+    /// Highlights each target in turn, and ends the step after the last press.
     void RunStages(std::vector<Stage> stages);
 
     /// Lifts the target over the dimmed screen, or ends the step and returns false when it cannot be pressed.
     bool Highlight(SceneObject* target);
-    void HideHighlight();
-    void OnNextPress(SceneObject& target, Action action);
-    /// Both are undone when the step ends.
+    void Say(int talkId);
+    void OnPress(SceneObject& target, const Action& action);
+    /// Adds a listener to one of `owner`'s lists, until `TidyUp`.
+    template <class List>
+    void Listen(Component& owner, List& list, typename List::Listener listener) {
+        list.Add(listener);
+        undo.emplace_back([alive = Handle(&owner), &list, listener] {
+            if (alive) list.Remove(listener);
+        });
+    }
+    /// Gives a screen that has just opened time to settle. Nothing can be touched meanwhile.
     void After(float seconds, Action action);
-    void SuspendLayout(SceneObject& parent);
+    /// Takes back the highlight, the speech bubble, and every listener and wait of the step.
+    void TidyUp();
 
-    std::vector<Action> undo;  ///< Takes back what the started step has attached or changed.
+    std::vector<Action> undo;  ///< What `TidyUp` has to do, last first.
     bool isStarted = false;
 };
 
