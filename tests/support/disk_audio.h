@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -39,6 +39,13 @@ public:
 
     /// The same from now on, past whatever was mixed already but not yet written.
     std::vector<float> ListenNext(double seconds) const { return Listen(Position() + kSamplesPerSecond / 4, seconds); }
+
+    /// All the output from before `play` is called until at least that many seconds after it has returned.
+    std::vector<float> ListenTo(const std::function<void()>& play, double seconds) const {
+        const std::size_t start = Position();
+        play();
+        return Listen(start, static_cast<double>(Position() - start) / kSamplesPerSecond + seconds + 0.25);
+    }
 
 private:
     std::filesystem::path file;

@@ -112,17 +112,16 @@ TEST_F(SoundTest, ATuneComesOutOfTheMixerUnbrokenAcrossItsLoop) {
 
 TEST_F(SoundTest, MusicUnderEveryEffectAtOnceDoesNotClip) {
     UseSoundDevice();
-    const std::size_t start = speaker.Position();
-    Source("Music/ember_forge", true).Play();
     StreamPool pool(16);
-    for (const Asset<AudioClip>& effect : Clips("effects", "SoundsEffect")) {
-        pool.Play(pool.Load("SoundsEffect/" + effect->Name() + ".wav"));
-        Source("SoundsEffect/" + effect->Name(), true).Play();
-        Source("SoundsEffect/Bomb", true).Play();
-    }
-    speaker.ListenNext(4);
-    const double seconds = static_cast<double>(speaker.Position() - start) / DiskAudio::kSamplesPerSecond;
-    EXPECT_NEAR(Peak(speaker.Listen(start, seconds)), Limiter::kCeiling, 0.001);
+    const auto playEverything = [&] {
+        Source("Music/ember_forge", true).Play();
+        for (const Asset<AudioClip>& effect : Clips("effects", "SoundsEffect")) {
+            pool.Play(pool.Load("SoundsEffect/" + effect->Name() + ".wav"));
+            Source("SoundsEffect/" + effect->Name(), true).Play();
+            Source("SoundsEffect/Bomb", true).Play();
+        }
+    };
+    EXPECT_NEAR(Peak(speaker.ListenTo(playEverything, 4)), Limiter::kCeiling, 0.001);
 }
 
 TEST_F(SoundTest, NoClipClicks) {
