@@ -29,8 +29,6 @@
 namespace Quorvan {
 namespace {
 
-constexpr int kTalentModifierId = 500;
-
 struct TalentKind {
     std::string_view key;
     const char* name;
