@@ -24,6 +24,9 @@ public:
     /// Opens with every page hidden.
     void OnShow(const std::any& obj, Action _callback) override;
     void OnToggleGroupListener(Toggle* toggle);
+
+private:
+    void OnStart() override;
 };
 
 }  // namespace Quorvan
