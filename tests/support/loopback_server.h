@@ -8,13 +8,13 @@
 #include <thread>
 #include <vector>
 
-/// A real web server on this machine that gives every POST the same answer and remembers what it was sent.
+/// A real web server on this machine that gives every request the same answer and remembers what it was sent.
 class LoopbackServer {
 public:
     static constexpr int kNeverAnswer = 0;
 
     LoopbackServer(int status, std::string reply) : port(server.bind_to_any_port("127.0.0.1")) {
-        server.Post(".*", [this, status, reply](const httplib::Request& request, httplib::Response& response) {
+        const auto answer = [this, status, reply](const httplib::Request& request, httplib::Response& response) {
             {
                 const std::lock_guard lock(mutex);
                 received.push_back(request);
@@ -22,7 +22,8 @@ public:
             if (status == kNeverAnswer) closing.wait();
             response.status = status == kNeverAnswer ? 503 : status;
             response.set_content(reply, "text/plain");
-        });
+        };
+        server.Get(".*", answer).Post(".*", answer);
         listener = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::yield();
     }

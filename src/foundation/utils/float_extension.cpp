@@ -12,8 +12,8 @@ float FloatExtension::GetRound(float _f, int _rate) {
 }
 
 std::string FloatExtension::GetPercent(float _f, int _rate) {
-    // Adding zero turns a negative zero into a plain one.
-    return fmt::format("{:.7g}%", GetRound(_f, _rate + 2) * 100 + 0.f);
+    // Six digits, since a float's seventh is noise: 7.150001. Adding zero turns a negative zero into a plain one.
+    return fmt::format("{:.6g}%", GetRound(_f, _rate + 2) * 100 + 0.f);
 }
 
 }  // namespace Quorvan
