@@ -64,7 +64,7 @@ public:
     Handle<TCO_SkillItem> GetTCOItem(int skillId) const;
     int GetTcoItemLevel(int skillId) const;
     void MarkTCOLevel(int skillId, int count) { dic_tcoLevelMark[skillId] += count; }
-    /// Forgets the run's picks and destroys its skill objects.
+    /// Forgets the run's picks and stops its skill objects.
     void ClearTCOdata();
 
 private:
