@@ -4,12 +4,13 @@
 
 #include <random>
 
+#include "data/game_setting.h"
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/display.h"
 #include "engine/platform/main_loop.h"
 #include "engine/scene/scenes.h"
-#include "foundation/game.h"
+#include "foundation/state/global_proparty.h"
 
 namespace Quorvan {
 
@@ -26,6 +27,13 @@ void StartGame(const LaunchOptions& launch) {
     if (std::ranges::count(scenes, launch.scene) == 0) {
         throw std::runtime_error(
             fmt::format("there is no scene '{}'; the scenes are: {}", launch.scene, fmt::join(scenes, ", ")));
+    }
+
+    if (launch.dev || launch.skipTutorial) {
+        GameSetting& switches = GlobalProparty::GameSetting();
+        switches.isDev = true;
+        switches.isOpenGM |= launch.dev;
+        switches.isPassGuide |= launch.skipTutorial;
     }
     Scenes::Load(launch.scene);
 }

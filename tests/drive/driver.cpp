@@ -4,7 +4,12 @@
 #include <map>
 
 #include "app/application.h"
+#include "data/app_data.h"
+#include "data/config_manager.h"
 #include "drive/arguments.h"
+#include "drive/game_state.h"
+#include "drive/player/player.h"
+#include "drive/widgets.h"
 #include "engine/assets/json.h"
 #include "engine/platform/display.h"
 #include "engine/platform/input.h"
@@ -68,7 +73,8 @@ int Driver::LogTap::ErrorCount() {
 Driver::Driver(const DriveOptions& options)
     : frameSeconds(1.f / static_cast<float>(options.framesPerSecond)),
       log(options.logListener),
-      engine(EngineOptionsFor(options)) {
+      engine(EngineOptionsFor(options)),
+      player(std::make_unique<Player>()) {
     ServiceLog::Get().onCall.Add([this](const ServiceCall& call) {
         Node& entry = serviceCalls.emplace_back();
         entry.Set("service", Encode(call.service));
@@ -83,10 +89,12 @@ Driver::~Driver() = default;
 Node Driver::Execute(const std::string& line) {
     using Command = void (Driver::*)(Arguments&, Node&);
     static const std::map<std::string, Command> kCommands{
-        {"step", &Driver::Step},         {"wait", &Driver::Wait},   {"touch", &Driver::Touch},
-        {"key", &Driver::Key},           {"type", &Driver::Type},   {"focus", &Driver::Focus},
-        {"clock", &Driver::Clock},       {"state", &Driver::State}, {"log", &Driver::LogLines},
-        {"services", &Driver::Services}, {"shot", &Driver::Shot},   {"quit", &Driver::Quit}};
+        {"step", &Driver::Step},   {"tap", &Driver::Tap},      {"play", &Driver::Play},
+        {"door", &Driver::Door},   {"save", &Driver::Save},    {"widgets", &Driver::Widgets},
+        {"wait", &Driver::Wait},   {"touch", &Driver::Touch},  {"key", &Driver::Key},
+        {"type", &Driver::Type},   {"focus", &Driver::Focus},  {"clock", &Driver::Clock},
+        {"state", &Driver::State}, {"log", &Driver::LogLines}, {"services", &Driver::Services},
+        {"shot", &Driver::Shot},   {"quit", &Driver::Quit}};
 
     Node answer;
     answer.Set("ok", Encode(true));
@@ -126,6 +134,39 @@ void Driver::Wait(Arguments& arguments, Node&) {
     RunFrames(std::llround(arguments.Seconds() / frameSeconds));
 }
 
+void Driver::Tap(Arguments& arguments, Node&) {
+    constexpr int kTappingFinger = 901;
+    const Vec2 point = Screen::Get().FromWindow(FindTapPoint(arguments.Rest()));
+    for (const auto phase : {TouchEvent::Phase::Down, TouchEvent::Phase::Up}) {
+        Input::Get().PushTouch({kTappingFinger, phase, point});
+        RunFrames(1);
+    }
+}
+
+void Driver::Play(Arguments& arguments, Node& answer) {
+    const long long limit = std::llround(arguments.Seconds() / frameSeconds);
+    long long frames = 0;
+    for (; frames < limit && !Player::IsInterrupted(); ++frames) {
+        player->Act();
+        RunFrames(1);
+    }
+    player->LetGo();
+    answer.Set("seconds", Encode(static_cast<float>(frames) * frameSeconds));
+}
+
+void Driver::Door(Arguments& arguments, Node&) {
+    player->senses.preferredDoor = std::max(arguments.Integer(), 0);
+}
+
+// The record is made from the game scene's tables, so there is none before that scene.
+void Driver::Save(Arguments&, Node& answer) {
+    answer.Set("record", Quorvan::ConfigManager::Existing() ? ParseJson(Quorvan::AppData::Instance().Json()) : Node());
+}
+
+void Driver::Widgets(Arguments&, Node& answer) {
+    answer.Set("widgets", DescribeWidgets());
+}
+
 void Driver::Touch(Arguments& arguments, Node&) {
     using enum TouchEvent::Phase;
     const int finger = arguments.Integer();
@@ -161,6 +202,7 @@ void Driver::State(Arguments&, Node& answer) {
     answer.Set("scene", Encode(Scenes::ActiveName()));
     answer.Set("frame", Encode(engine.FrameCount()));
     answer.Set("timeScale", Encode(world.clock.scale));
+    DescribeGame(answer);
     answer.Set("objects", Encode(world.ObjectCount()));
     answer.Set("errors", Encode(log.ErrorCount()));
 }

@@ -16,6 +16,7 @@ class Display;
 namespace drive {
 
 class Arguments;
+class Player;
 
 struct DriveOptions : Quorvan::LaunchOptions {
     std::uint64_t seed = 1;
@@ -63,6 +64,11 @@ private:
 
     void Step(Arguments& arguments, Node& answer);
     void Wait(Arguments& arguments, Node& answer);
+    void Tap(Arguments& arguments, Node& answer);
+    void Play(Arguments& arguments, Node& answer);
+    void Door(Arguments& arguments, Node& answer);
+    void Save(Arguments& arguments, Node& answer);
+    void Widgets(Arguments& arguments, Node& answer);
     void Touch(Arguments& arguments, Node& answer);
     void Key(Arguments& arguments, Node& answer);
     void Type(Arguments& arguments, Node& answer);
@@ -79,6 +85,7 @@ private:
     std::vector<Node> serviceCalls;
     engine::Engine engine;
     std::unique_ptr<engine::Display> display;
+    std::unique_ptr<Player> player;
     bool hasQuit = false;
 };
 

@@ -19,9 +19,7 @@ class ServiceLog {
 public:
     static ServiceLog& Get();
 
-    static void Report(std::string service, std::string name, Node args = {}) {
-        Get().onCall({std::move(service), std::move(name), std::move(args)});
-    }
+    static void Report(std::string service, std::string name, Node args = {});
 
     Multicast<const ServiceCall&> onCall;
 };
