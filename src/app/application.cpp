@@ -11,6 +11,7 @@
 #include "engine/platform/main_loop.h"
 #include "engine/scene/scenes.h"
 #include "foundation/state/global_proparty.h"
+#include "services/settings.h"
 
 namespace Quorvan {
 
@@ -23,6 +24,7 @@ EngineOptions EngineOptionsFor(const LaunchOptions& launch) {
 }
 
 void StartGame(const LaunchOptions& launch) {
+    Settings::Get();  // A mistake in them stops the launch here, not when a service first looks.
     const std::vector<std::string> scenes = Scenes::Names();
     if (std::ranges::count(scenes, launch.scene) == 0) {
         throw std::runtime_error(
