@@ -2,36 +2,42 @@
 
 #include <map>
 
-#include "foundation/game.h"
-#include "gameplay/weapons/weapon_modifier.h"
+#include "gameplay/skills/tco_go_skill_base_creator.h"
 
 namespace Quorvan {
 
-class TCO_GoSkillBaseCreator;
 class ThreeChooseOneDlg;
+struct WeaponModifier;
 
-/// Makes each skill object when it is first needed, and feeds it the picks. The objects are kept from run to run.
+/// Keeps the one skill object of each family, made when it is first asked for and never destroyed.
 class TCO_GoSkillMgr : public Component {
 public:
-    Handle<ThreeChooseOneDlg> mTCOdlg;                            ///< It lists the skill objects' templates.
-    std::map<int, Handle<TCO_GoSkillBaseCreator>> dic_GoCreator;  ///< By base skill id.
+    static constexpr int kBlades = 111001;
+    static constexpr int kMissiles = 112001;
+    static constexpr int kGrenades = 113001;
+    static constexpr int kLaser = 115001;
 
-    void TCO_GetRotateAroundGo(WeaponModifier modifier) { LiftCreator(111001, modifier.floatModifier.value); }
-    void TCO_GetCruiseMissileGo(WeaponModifier modifier) { LiftCreator(112001, modifier.floatModifier.value); }
-    void TCO_GetGenadeGo(WeaponModifier modifier) { LiftCreator(113001, modifier.floatModifier.value); }
-    void TCO_GetLaserItem(WeaponModifier modifier) { LiftCreator(115001, modifier.floatModifier.value); }
+    Handle<ThreeChooseOneDlg> mTCOdlg;  ///< Its display rows hold the templates.
+
+    void TCO_GetRotateAroundGo(const WeaponModifier& modifier);
+    void TCO_GetCruiseMissileGo(const WeaponModifier& modifier);
+    void TCO_GetGenadeGo(const WeaponModifier& modifier);
+    void TCO_GetLaserItem(const WeaponModifier& modifier);
 
     /// `num` is rounded up.
     void LiftCreator(int skillId, float num);
-    TCO_GoSkillBaseCreator& GetCreator(int skillId);
+    /// Empty, with an error line, when the skill's family has no template.
+    Handle<TCO_GoSkillBaseCreator> GetCreator(int skillId);
     /// Ends the run for every skill object.
     void ClearData();
 
-    /// The base id of a skill's family: 111001 for 111002.
-    static int BindID(int skillId) { return skillId / 10 * 10 + 1; }
+    /// The first id of the skill's family: 111001 for 111002.
+    static constexpr int BindID(int skillId) { return skillId / 10 * 10 + 1; }
 
 private:
-    TCO_GoSkillBaseCreator& CreateGoSkillCreator(int id) const;
+    TCO_GoSkillBaseCreator* CreateGoSkillCreator(int id) const;
+
+    std::map<int, Handle<TCO_GoSkillBaseCreator>> dic_GoCreator;
 };
 
 }  // namespace Quorvan

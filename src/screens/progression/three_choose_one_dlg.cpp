@@ -159,7 +159,7 @@ void ThreeChooseOneDlg::FillCard(TCO_SkillItem& card, const TCO_ConfigInfo& row)
 int ThreeChooseOneDlg::GetIntLiftNum(const TCO_ConfigInfo& row) {
     const int value = VectorExtension::GetIntRandomNum(row.propertyRange);
     const int shown =
-        ShowsCountAfterPick(row.skillId) ? tco_GoSkillMgr->GetCreator(row.skillId).GetLiftLaterNum(value) : value;
+        ShowsCountAfterPick(row.skillId) ? tco_GoSkillMgr->GetCreator(row.skillId)->GetLiftLaterNum(value) : value;
     str_liftNum = std::to_string(shown);
     return value;
 }
