@@ -11,7 +11,7 @@ namespace Quorvan {
 namespace {
 
 using StatChange = void (*)(WeaponModifier);
-using ObjectLift = void (TCO_GoSkillMgr::*)(WeaponModifier);
+using ObjectLift = void (TCO_GoSkillMgr::*)(const WeaponModifier&);
 
 struct Skill {
     std::vector<int> ids;
