@@ -12,7 +12,7 @@ void PoolManager::InitPool() {
     if (std::exchange(arePoolsStarted, true)) return;
     infos = Object().GetAllInChildren<BasePool>();
     for (BasePool* pool : infos) {
-        pool->InitInfo();
+        pool->Guarded([pool] { pool->InitInfo(); });
         poolDic[typeid(*pool)] = pool;
     }
 }
