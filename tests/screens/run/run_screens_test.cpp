@@ -82,7 +82,8 @@ protected:
     /// The names of the service calls since the last time, but for the loading of adverts.
     Names TakeCalls() {
         Names names;
-        for (const Node& call : Do("services").At("calls").AsList()) {
+        const Node reply = Do("services");
+        for (const Node& call : reply.At("calls").AsList()) {
             const std::string& name = call.At("name").AsText();
             if (!name.starts_with("Load") && !name.starts_with("Is")) names.push_back(name);
         }
@@ -204,6 +205,24 @@ TEST_F(RunScreensTest, AnAdvertRevivesOnceAndTheNextDeathEndsTheRun) {
     Die();
     EXPECT_TRUE(HasDialog("GameResultDlg"));
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+class RunScreensWithoutAdvertsTest : public RunScreensTest {
+protected:
+    RunScreensWithoutAdvertsTest() { options.settingsFile = WriteFile("no_fill.yaml", "adverts: {fill: false}"); }
+};
+
+TEST_F(RunScreensWithoutAdvertsTest, AdvertButtonsGiveNothingAndTheirDialogsStay) {
+    Die();
+    TakeCalls();
+    Tap("btn_Relive_ad");
+    EXPECT_EQ(TakeCalls(), (Names{"OnReliveAdBtnClick", "HideBanner"}));
+    EXPECT_EQ(Hero().reliveNum.cur, 1);
+
+    The<GameResultDlg>().adGetRate = 2;
+    WaitUntil([this] { return HasDialog("GameResultDlg"); });
+    ExpectPaid("btn_adGet", 0);
+    EXPECT_TRUE(HasDialog("GameResultDlg"));
 }
 
 TEST_F(RunScreensTest, AGoldTrainingPaysOnlyWhatTheAdvertAdds) {
