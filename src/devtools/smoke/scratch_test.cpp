@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/register_component.h"
 #include "engine/ui/widget.h"
+#include "gameplay/skills/tco_go_skill_mgr.h"
 
 namespace Quorvan::Test {
 
@@ -32,7 +33,7 @@ void ScratchTest::ListFilesBeside(const std::string& contentFile) {
 }
 
 void ScratchTest::TestBindId(int id) {
-    Log::Debug("{}", id / 10 * 10 + 1);
+    Log::Debug("{}", TCO_GoSkillMgr::BindID(id));
 }
 
 }  // namespace Quorvan::Test

@@ -288,6 +288,7 @@ void LevelManager::Jump2ChooseLevel(int level) {
     Log::Debug("{}", level);
     isRunOver = isChapterWon = false;
     isTriggerMcFunc = true;  // The level being left can no longer be cleared.
+    UIManager::Instance().HideDlg<ThreeChooseOneDlg>();
     CancelTimers(this);
     StartRoutine(this, IE_Jump2ChooseLevel());
 }
