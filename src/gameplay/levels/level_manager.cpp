@@ -65,6 +65,7 @@ void LevelManager::InitInfo() {
 
 void LevelManager::GoToGameFightScene() {
     isRunOver = isChapterWon = false;
+    ChooseLevelRow();  // Already now, since the caller reports the run's start before the fade is over.
     DateTimeManager::Instance().SetStartGameDateTime();
     HideBossBar();
     GameManager::SetGetInFightLevel();
@@ -100,12 +101,16 @@ Routine LevelManager::InitSceneGo_FirstStep() {
     InitSceneGo_SecondStep();
 }
 
-void LevelManager::ChooseLayout() {
+void LevelManager::ChooseLevelRow() {
     const GameSetting& setting = GlobalProparty::GameSetting();
     int& levelId = AppData::Instance().enemyLevel;
     if (setting.isChooseWave) levelId = setting.SceneLevelDataId;
     levelDataConfigInfo_cur = GlobalProparty::levelDataConfig->GetInfo(levelId);
+}
 
+void LevelManager::ChooseLayout() {
+    ChooseLevelRow();
+    const GameSetting& setting = GlobalProparty::GameSetting();
     if (setting.isChooseWave) {
         mCurentLevelfileHeadId = setting.SceneLevelGrade;
         mCurentLevelfileChildId = setting.SceneLevel;

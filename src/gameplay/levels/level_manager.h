@@ -90,6 +90,7 @@ private:
     void InitSceneGo_SecondStep();
     void InitSceneGo_BlackBgFadeOut();
 
+    void ChooseLevelRow();
     void ChooseLayout();
     void EnterLayout(SceneGoModel& layout);
     void ReleaseLayout();

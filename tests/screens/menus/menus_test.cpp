@@ -42,6 +42,11 @@ protected:
         Step(2);
     }
 
+    void ExpectToast(const std::string& text) {
+        Wait(0.3);
+        EXPECT_TRUE(Shows(text)) << text;
+    }
+
     static int Energy() { return PropDataMgr::GetPropNum(kEnergyPropId); }
     static void SetEnergy(int count) { PropDataMgr::GetPropSavedData(kEnergyPropId)->num = count; }
     static bool IsShown(const std::string& name) { return World::Current().FindObject(name)->IsActive(); }
@@ -85,13 +90,13 @@ TEST_F(MenuTest, ARunCostsFiveEnergyAndNeedsAnOpenChapter) {
     SetEnergy(5);
     Tap("btn_next");
     Tap("btn_StartGame");
-    EXPECT_TRUE(Shows("The current chapter is not unlocked"));
+    ExpectToast("The current chapter is not unlocked");
     EXPECT_EQ(Energy(), 5);
 
     Tap("btn_last");
     SetEnergy(4);
     Tap("btn_StartGame");
-    EXPECT_TRUE(Shows("It's boring~"));
+    ExpectToast("It's boring~");
     EXPECT_TRUE(IsShown("AdGetEnegyPanel"));
     EXPECT_EQ(Energy(), 4);
     EXPECT_THAT(calls.Names("analytics"), IsEmpty());
@@ -143,11 +148,11 @@ TEST_F(MenuTest, TabsOpenWithTheirChapterAndShowOnePageAtATime) {
     OpenChaptersUpTo(2);
     EXPECT_THAT(calls.Args("kx_unlock_system"), ElementsAre(HasSubstr("Store"), HasSubstr("Talents")));
 
-    EXPECT_FALSE(Try("tap Toggle_Train").At("ok").AsBool());
-    Tap("Toggle_Train/OnUnlockModuleTipBtnClick");
-    EXPECT_TRUE(Shows("Pass2Chapter Deblocking"));
+    Tap("Toggle_Train");
+    EXPECT_FALSE(IsShown("TrainPanel"));
+    ExpectToast("Pass2Chapter Deblocking");
     Tap("btn_rank");
-    EXPECT_TRUE(Shows("Stay tuned"));
+    ExpectToast("Stay tuned");
 
     OpenChaptersUpTo(3);
     const std::pair<const char*, const char*> tabs[] = {{"Toggle_Store", "StorePanel"},

@@ -120,9 +120,10 @@ TEST_F(SkillPickerTest, APickChangesItsStatUntilItsLimitOrTheRunsEnd) {
 TEST_F(SkillPickerTest, TheDoorChoosesTheFamilyAndAnEmptyOneIsPassedBy) {
     LaunchWithFewSkills(0);
     StartRun();
-    EXPECT_THAT(OfferBehind(DoorColor::Green), ElementsAre("2 missiles"));
+    // The launcher starts with one missile, and the card shows the total.
+    EXPECT_THAT(OfferBehind(DoorColor::Green), ElementsAre("3 missiles"));
     Pick(112002);
-    EXPECT_THAT(OfferBehind(DoorColor::Rainbow), ElementsAre("4 missiles"));
+    EXPECT_THAT(OfferBehind(DoorColor::Rainbow), ElementsAre("5 missiles"));
     Pick(112002);
 
     const float health = Stats().hp->valueCur;
