@@ -73,6 +73,10 @@ float RouteField::DistanceFrom(Vec2 point) const {
     return nearest;
 }
 
+bool RouteField::Reaches(Vec2 point) const {
+    return DistanceFrom(point) < kUnreached;
+}
+
 float Clearance(const Hazard& hazard, Vec2 point, float seconds) {
     const Vec2 offset = point - hazard.centre - hazard.velocity * seconds;
     const Vec2 local(glm::dot(offset, hazard.axis), offset.y * hazard.axis.x - offset.x * hazard.axis.y);

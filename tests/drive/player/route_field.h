@@ -15,6 +15,7 @@ public:
 
     bool HasGoal() const { return hasGoal; }
     float DistanceFrom(Vec2 point) const;
+    bool Reaches(Vec2 point) const;
 
 private:
     std::size_t Index(Vec2Int cell) const { return static_cast<std::size_t>(cell.y * size.x + cell.x); }

@@ -16,6 +16,10 @@
 #include "gameplay/levels/level_manager.h"
 #include "gameplay/levels/rooms/terrain.h"
 #include "gameplay/levels/rules/mc_trigger_reach_in_place.h"
+#include "gameplay/levels/traps/orga_circle_spikes.h"
+#include "gameplay/levels/traps/orga_magma.h"
+#include "gameplay/levels/traps/orga_rotate.h"
+#include "gameplay/levels/traps/orga_spikes.h"
 #include "gameplay/weapons/gun.h"
 #include "gameplay/weapons/gun_borders.h"
 #include "gameplay/weapons/player_sword.h"
@@ -37,6 +41,12 @@ constexpr float kLineLingers = 0.9f;
 
 Hazard Over(const Rect& box) {
     return {.centre = box.Centre(), .halfSize = box.Size() / 2.f};
+}
+
+Hazard FixtureOver(const Rect& box) {
+    Hazard hazard = Over(box);
+    hazard.fixture = true;
+    return hazard;
 }
 
 Hazard Lane(Vec2 from, Vec2 to, float width) {
@@ -77,6 +87,32 @@ void SeeHero(Situation& situation) {
     if (!GameManager::IsOnlyLongAtk()) situation.swordRange = hero.sword_now->swordPreData.atkBorder_In;
 }
 
+void SeeFixtures(const SceneObject& room, Situation& situation) {
+    room.ForEachInChildren<Collider>([&](const Collider& collider) {
+        const SceneObject& object = collider.Object();
+        if (collider.isTrigger || !collider.IsRunning() || object.Parent()->name == "Blocks") return;
+        if (object.GetInParents<PlayerManager>()) return;  // He is riding a platform.
+        Hazard hazard = FixtureOver(collider.Bounds());
+        if (object.GetInParents<Orga_CircleSpikes>()) {
+            hazard.fixture = false;
+            hazard.velocity = collider.Body()->Velocity();
+            situation.hazards.push_back(hazard);
+            return;
+        }
+        situation.platforms.push_back(collider.Bounds());
+        if (object.GetInParents<Orga_Magma>()) {
+            hazard.radius = kMagmaBerth;
+            hazard.weight = kMagmaWeight;
+            situation.hazards.push_back(hazard);
+        }
+    });
+    room.ForEachInChildren<Orga_Spikes>(
+        [&](const Orga_Spikes& spikes) { situation.hazards.push_back(FixtureOver(spikes.spikesCol->Bounds())); });
+    room.ForEachInChildren<Orga_Rotate>([&](const Orga_Rotate& platform) {
+        for (const auto& spikes : platform.array_hurCol) situation.hazards.push_back(FixtureOver(spikes->Bounds()));
+    });
+}
+
 std::optional<Hazard> HazardOf(const EnemyAttackRange& warning) {
     const float progress = warning.go_progress->LocalScale().x;
     if (progress <= 0) return std::nullopt;  // It is still taking aim.
@@ -114,6 +150,7 @@ std::optional<Situation> Senses::Look() {
 
     Situation situation{.map = &terrain->Map()};
     SeeHero(situation);
+    SeeFixtures(room->Object(), situation);
     SeeAttacks(situation);
     SeeDestinations(*room, situation);
     return situation;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace bench {
+
+using Figures = std::map<std::string, double>;
+
+// Each of these launches the game, which a process can do only once.
+
+/// `scene_load_ms`, and `room_load_ms` of the campaign's median room when read for the first time.
+Figures MeasureLoading(const std::filesystem::path& dataFolder);
+
+/// `sim_ms_p50` and `sim_ms_p99` of the busy fight, without drawing.
+Figures MeasureSimulation(const std::filesystem::path& dataFolder, int enemies);
+
+/// `frame_ms_p99`, `draw_calls` and `peak_rss_mb` of the busy fight in a window.
+Figures MeasureDrawing(const std::filesystem::path& dataFolder, int enemies);
+
+}  // namespace bench
