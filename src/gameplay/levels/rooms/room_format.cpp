@@ -16,7 +16,6 @@ constexpr char kStartSymbol = 'P';
 /// How far past the map the camera may look. Below, it leaves room for the hop buttons; above, for the display.
 constexpr float kViewBelow = 6;
 constexpr float kViewAbove = 3;
-constexpr float kViewBeside = 0.5f;
 
 const Vec2 kUsualView{16, 28};
 constexpr float kBackdropTowardsStart = 0.8f;
@@ -93,9 +92,7 @@ private:
     Node& Part(const std::string& name) { return Within(Within(room, "override"), name); }
 
     Rect Bounds() const { return map.ToRoom(CellBox{{0, 0}, map.Size()}); }
-    Rect ViewBounds() const {
-        return {Bounds().min - Vec2(kViewBeside, kViewBelow), Bounds().max + Vec2(kViewBeside, kViewAbove)};
-    }
+    Rect ViewBounds() const { return {Bounds().min - Vec2(0, kViewBelow), Bounds().max + Vec2(0, kViewAbove)}; }
 
     void FitFrame() {
         Part("GridBounds").Merge(BoxObject(Bounds()));
