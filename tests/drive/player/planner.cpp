@@ -15,6 +15,8 @@ constexpr std::size_t kPlansKeptPerFirstPress = 10;
 constexpr float kHitCost = 40;
 constexpr float kHopCost = 0.6f;
 constexpr float kStrikeReward = 4;
+/// Every hop begins by going up, so on the brink of a drop, staying put looks nearer to what is below than any hop.
+constexpr float kLoiterCost = 4;
 
 /// The share of a weapon's reach that the player counts on.
 constexpr float kSureReach = 0.85f;
@@ -110,6 +112,7 @@ private:
             plan.cost -= kStrikeReward;
         } else if (route.HasGoal()) {
             plan.cost += route.DistanceFrom(plan.motion.position);
+            if (plan.motion.onGround && !situation.destinations.empty()) plan.cost += kLoiterCost;
         }
         return true;
     }
