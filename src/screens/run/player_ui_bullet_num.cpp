@@ -5,6 +5,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/sound_manager.h"
+#include "foundation/state/global_proparty.h"
 #include "gameplay/hero/player_manager.h"
 #include "gameplay/levels/camera/pos_change_manager.h"
 #include "gameplay/weapons/gun.h"
@@ -56,6 +57,7 @@ void PlayerUIBulletNum::OnCreate() {
     EventManager::AddEvent(EventDicKey::Event_UILalyer, Event_UILalyer::ui_stopRestorePlayerBulletNum, this,
                            &PlayerUIBulletNum::StopRestorePlayerBulletNum);
     mRectrs = &Object().Require<Widget>();
+    fade = &Object().Require<Group>();
 }
 
 void PlayerUIBulletNum::OnDestroy() {
@@ -71,6 +73,7 @@ void PlayerUIBulletNum::OnDestroy() {
 
 void PlayerUIBulletNum::OnLateFrame() {
     if (!isNotInfiniteBulletNum) return;
+    fade->alpha = GlobalProparty::isPlayerReady ? 1 : 0;  // No bar over a hero who is inside a portal.
     const SceneObject& hero = PlayerManager::Instance().Object();
     const Vec3 drawnAt = hero.Position() + ToVec3(hero.TotalDrawOffset());
     mRectrs->SetAnchoredPosition(PosChangeManager::Instance().WorldToUI(drawnAt, offsetUp_followPlayer));

@@ -4,6 +4,10 @@
 #include "foundation/game.h"
 #include "foundation/startup/hook_order.h"
 
+namespace engine {
+class Group;
+}
+
 namespace Quorvan {
 
 /// The reload bar over the hero, shown while his gun has a limited magazine. It also times the reload: the gun has its
@@ -33,6 +37,7 @@ private:
 
     Tween progress_tw;
     Handle<Widget> mRectrs;
+    Handle<Group> fade;
 };
 
 }  // namespace Quorvan
