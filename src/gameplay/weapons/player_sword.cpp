@@ -25,8 +25,8 @@ bool IsListed(const std::vector<Handle<SceneObject>>& list, const SceneObject* o
 
 }  // namespace
 
-REGISTER_COMPONENT(PlayerSword, WeaponBase, isFSMLog, swordAtk, swordInBorder, swordOutBorder, change2CloseIdleTime,
-                   misNoTargetAutoAtk);
+REGISTER_COMPONENT(PlayerSword, WeaponBase, isFSMLog, swordAtk, swordInBorder, swordOutBorder, trs_slash,
+                   change2CloseIdleTime, misNoTargetAutoAtk);
 
 void PlayerSword::OnStart() {
     swordAtk->sword = swordInBorder->sword = swordOutBorder->sword = this;
@@ -147,6 +147,9 @@ void PlayerSword::CorrectSwordWaveTime() {
 }
 
 void PlayerSword::StartAtk(Vec3 direction) {
+    trs_slash->SetLocalRotation(Object().LocalRotation());
+    trs_slash->SetLocalScale(Object().LocalScale());
+
     const auto open = [this, direction] { swordAtk->StartSworkAtk(direction); };
     if (swordPreData.swordType == PlayerWeaponType::sword_Multiatk) {
         const float spacing =

@@ -22,6 +22,8 @@ public:
     Handle<SwordAtk> swordAtk;
     Handle<SwordInBorder> swordInBorder;
     Handle<SwordOutBorder> swordOutBorder;
+    /// A sibling that holds the swing's trail. It keeps the swing's direction when a kill puts the sword back to rest.
+    Handle<SceneObject> trs_slash;
     float change2CloseIdleTime = 0.1f;  ///< Seconds of aiming before the first swing.
     bool misNoTargetAutoAtk = false;    ///< Swings even without a target.
 
