@@ -12,6 +12,7 @@ public:
     void ShowImg() { img->SetActive(true); }
     void OnHide(Action _callback) override;
     void Reset() override {}
+    void OnCloseBtnClick();
 };
 
 }  // namespace Quorvan

@@ -5,6 +5,9 @@
 namespace Quorvan {
 
 /// The dialog of the rankings, which are not in the game yet.
-class RankDlg : public BaseDlg {};
+class RankDlg : public BaseDlg {
+public:
+    void OnCloseBtnClick();
+};
 
 }  // namespace Quorvan

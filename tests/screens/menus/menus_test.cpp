@@ -9,6 +9,7 @@
 #include "foundation/product.h"
 #include "foundation/state/global_proparty.h"
 #include "screens/framework/ui_manager.h"
+#include "screens/menus/exit_dlg.h"
 #include "screens/menus/main_layer.h"
 #include "screens/menus/setting_toggle.h"
 #include "screens/menus/splash_layer.h"
@@ -211,6 +212,17 @@ TEST_F(MenuTest, TheSoundSwitchesAreKeptAcrossALaunch) {
     Wait(0.3);
     EXPECT_FALSE(AppData::Instance().isEffectSoundOn);
     EXPECT_LT(knobOf("SettingToggle_SoundEffect"), 0);
+}
+
+TEST_F(MenuTest, TheExitDialogPutsItsPictureAwayWhenItCloses) {
+    LaunchAtChapter(1);
+    UIManager::Instance().ShowDlg<ExitDlg>();
+    UIManager::GetDlg<ExitDlg>()->ShowImg();
+    EXPECT_TRUE(IsShown("ExitDlg/img"));
+    TapWhenReady("ExitDlg/btn_close");
+    EXPECT_FALSE(HasDialog("ExitDlg"));
+    UIManager::Instance().ShowDlg<ExitDlg>();
+    EXPECT_FALSE(IsShown("ExitDlg/img"));
 }
 
 TEST_F(MenuTest, ThePrivacyPageOpensFivePagesAndTheAppDetails) {
