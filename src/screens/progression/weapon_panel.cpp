@@ -138,12 +138,14 @@ void WeaponPanel::GetWeaponStar(int total, int current, SceneObject& parent) {
 
 void WeaponPanel::InitWeaponItem(WeaponSelectItemType type, SceneObject* parent) {
     WeaponItemDatas& saved = AppData::Instance().weaponDatas;
-    if (type != WeaponSelectItemType::Sword) {
-        for (WeaponItemData& gun : saved.list_weaponDatas_gun) CreateWeaponItem(gun, parent);
-    }
-    if (type != WeaponSelectItemType::Gun) {
-        for (WeaponItemData& sword : saved.list_weaponDatas_sword) CreateWeaponItem(sword, parent);
-    }
+    const auto createCells = [&](std::vector<WeaponItemData>& weapons) {
+        for (WeaponItemData& weapon : weapons) {
+            // A damaged save can hold a weapon twice; a second cell would change the first one's record.
+            if (PlayerWeaponMgr::GetWeaponItemData(weapon.id) == &weapon) CreateWeaponItem(weapon, parent);
+        }
+    };
+    if (type != WeaponSelectItemType::Sword) createCells(saved.list_weaponDatas_gun);
+    if (type != WeaponSelectItemType::Gun) createCells(saved.list_weaponDatas_sword);
 }
 
 WeaponItem& WeaponPanel::CreateWeaponItem(WeaponItemData& weapon, SceneObject* parent) {
