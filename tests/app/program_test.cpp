@@ -42,7 +42,8 @@ private:
 
 TEST_F(Program, WhatStopsALaunchIsSaidInOneLine) {
     const std::vector<std::string> withDisplay = StartDisplay();
-    const std::vector<std::string> withoutDisplay{"DISPLAY=", "WAYLAND_DISPLAY=", "ASAN_OPTIONS=detect_leaks=0"};
+    const std::vector<std::string> withoutDisplay{"--unset=DISPLAY", "--unset=WAYLAND_DISPLAY",
+                                                  "ASAN_OPTIONS=detect_leaks=0"};
     const std::string broken =
         WriteFile("broken/scenes/Splash.yaml", "objects:\n  - {Nonsense: {}}").parent_path().parent_path();
 

@@ -24,7 +24,7 @@ const std::map<std::string, std::vector<std::string>> kStatesPlayed{
     {"EnemyAniItem_Bat", {"NormalATK_Start", "Normal2AtkState"}},
     {"EnemyAniItem_SelfBomb", {"NormalATK_Start", "Normal2AtkState"}},
     {"SimpleBatBossAi", {"enemy_sprint_xl", "enemy_sprint_zj"}},
-    {"EnemyGun", {"AtkLoop", "Atk"}},
+    {"SimpleLongAtkAI", {"AtkLoop", "Atk"}},
     {"LevelDoors", {"DoorOpen"}},
     {"Orga_AreaWind", {"Warning", "Open", "Close", "New State"}},
     {"Orga_HitFly", {"hitFly_Warning", "hitFly_Push", "Stop"}},
@@ -57,6 +57,24 @@ std::string WithoutSuffix(const std::string& file) {
     return file.substr(0, file.rfind('.'));
 }
 
+void CollectInstanced(const Node& node, std::set<std::string>& names) {
+    if (node.key == "template") names.insert(node.text);
+    for (const Node& item : node.items) CollectInstanced(item, names);
+}
+
+/// The templates that no other template or screen is built from. The rest may be incomplete alone, and are checked in
+/// use.
+std::set<std::string> WholeTemplates() {
+    std::set<std::string> names, parts;
+    for (const std::string& file : Content::Get().List("templates", ".yaml")) names.insert(WithoutSuffix(file));
+    for (const char* folder : {"templates", "screens", "scenes"}) {
+        for (const std::string& file : Content::Get().List(folder, ".yaml"))
+            CollectInstanced(Content::Get().Yaml(file), parts);
+    }
+    std::erase_if(names, [&](const std::string& name) { return parts.contains(name); });
+    return names;
+}
+
 template <class Pool, class Id>
 void ExpectEveryIdIn() {
     const auto& templates = PoolManager::GetPool<Pool>().list_templateObj;
@@ -72,9 +90,9 @@ TEST_F(ContentRules, EveryTemplateLoadsAndHasWhatItsClassesRelyOn) {
     for (const SceneObject* root : World::Current().Roots()) {
         root->ForEachInChildren<Component>(CheckComponent, Search::IncludeInactive);
     }
-    for (const std::string& file : Content::Get().List("templates", ".yaml")) {
+    for (const std::string& name : WholeTemplates()) {
         try {
-            SceneObject& copy = LoadAsset<ObjectTemplate>(WithoutSuffix(file))->Instantiate({.active = false});
+            SceneObject& copy = LoadAsset<ObjectTemplate>(name)->Instantiate({.active = false});
             copy.ForEachInChildren<Component>(CheckComponent, Search::IncludeInactive);
             copy.DestroyNow();
         } catch (const ContentError& mistake) {

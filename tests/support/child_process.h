@@ -11,7 +11,7 @@
 /// when this goes.
 class ChildProcess {
 public:
-    /// `environment` holds NAME=value entries that are laid over this process's. With `mergeErrors`, standard error
+    /// `environment` is given to env(1): NAME=value, or --unset=NAME. With `mergeErrors`, standard error
     /// comes down the same pipe.
     explicit ChildProcess(std::vector<std::string> command, std::vector<std::string> environment = {},
                           bool mergeErrors = false);

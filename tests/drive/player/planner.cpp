@@ -14,9 +14,10 @@ constexpr std::size_t kPlansKeptPerFirstPress = 10;
 // Costs, against one for each unit of distance from the goal at each beat.
 constexpr float kHitCost = 40;
 constexpr float kHopCost = 0.6f;
-constexpr float kStrikeReward = 4;
-/// Every hop begins by going up, so on the brink of a drop, staying put looks nearer to what is below than any hop.
-constexpr float kLoiterCost = 4;
+constexpr float kSuccessReward = 4;
+constexpr float kOutlookBeats = 8;
+
+constexpr float kArrivalReach = 0.8f;
 
 /// The share of a weapon's reach that the player counts on.
 constexpr float kSureReach = 0.85f;
@@ -25,6 +26,8 @@ struct Plan {
     Motion motion;
     Hop first = Hop::None;
     float cost = 0;
+    float rank = 0;  ///< The cost, and what is likely to follow.
+    bool hasArrived = false;
 };
 
 class Planner {
@@ -108,18 +111,37 @@ private:
             const float seconds = static_cast<float>(beat * kStepsPerBeat + step) * kStep;
             plan.cost += Danger(plan.motion.position, seconds) * kHitCost / kStepsPerBeat;
         }
-        if (situation.destinations.empty() && CanStrike(plan.motion)) {
-            plan.cost -= kStrikeReward;
-        } else if (route.HasGoal()) {
-            plan.cost += route.DistanceFrom(plan.motion.position);
-            if (plan.motion.onGround && !situation.destinations.empty()) plan.cost += kLoiterCost;
-        }
+        plan.hasArrived |= IsNear(situation.destinations, plan.motion.position, kArrivalReach);
+        plan.cost += Standing(plan.motion, plan.hasArrived);
+        plan.rank = plan.cost + kOutlookBeats * Standing(Coasted(plan.motion), plan.hasArrived);
         return true;
+    }
+
+    /// What one beat spent there costs.
+    float Standing(const Motion& motion, bool hasArrived) const {
+        if (hasArrived || (situation.destinations.empty() && CanStrike(motion))) return -kSuccessReward;
+        return route.HasGoal() ? route.DistanceFrom(motion.position) : 0;
+    }
+
+    /// The best point of his flight with no further press. Every way down starts with a hop up, and this speaks for it.
+    Motion Coasted(const Motion& start) const {
+        constexpr int kSteps = 12;
+        constexpr float kStep = 0.07f;
+        if (!route.HasGoal()) return start;
+        Motion best = start;
+        float nearest = route.DistanceFrom(start.position);
+        Motion motion = start;
+        for (int step = 0; step < kSteps && !motion.onGround; ++step) {
+            model.Advance(motion, kStep);
+            const float distance = route.DistanceFrom(motion.position);
+            if (distance < nearest) std::tie(best, nearest) = std::pair(motion, distance);
+        }
+        return best;
     }
 
     /// The cheapest plans, but only one of those that end alike, and some of each first press.
     static std::vector<Plan> BestDistinct(std::vector<Plan> plans) {
-        std::ranges::stable_sort(plans, {}, &Plan::cost);
+        std::ranges::stable_sort(plans, {}, &Plan::rank);
         std::set<std::array<long, 4>> seen;
         std::array<std::size_t, 3> keptByFirst{};
         std::erase_if(plans, [&](const Plan& plan) {
