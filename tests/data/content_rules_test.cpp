@@ -91,7 +91,7 @@ std::set<int> PropsGivenBy(const std::vector<Row>& rows) {
     return props;
 }
 
-class ContentRules : public EngineTest {
+class TableContentRules : public EngineTest {
 protected:
     const ConfigManager& tables = Make("template: templates/services/config").Require<ConfigManager>();
     const LevelDataConfig& levels = *tables.levelDataConfig_ZB;
@@ -137,7 +137,7 @@ protected:
     }
 };
 
-TEST_F(ContentRules, WhatTheHubDoesNotHoldLoadsToo) {
+TEST_F(TableContentRules, WhatTheHubDoesNotHoldLoadsToo) {
     EXPECT_FALSE(LoadAsset<GameSetting>("data/GameSetting")->isDev);
     EXPECT_TRUE(LoadAsset<LanguageConfig>("tables/language")->GetString("start", "English"));
     EXPECT_TRUE(LoadAsset<SignInConfig>("tables/sign_in")->GetInfo(1));
@@ -150,7 +150,7 @@ TEST_F(ContentRules, WhatTheHubDoesNotHoldLoadsToo) {
     for (const BossWarningData& boss : bosses) EXPECT_TRUE(tables.enemyModelDataConfig->GetInfo(boss.id)) << boss.id;
 }
 
-TEST_F(ContentRules, LevelsRunWithoutGapsChapterByChapter) {
+TEST_F(TableContentRules, LevelsRunWithoutGapsChapterByChapter) {
     int id = 0;
     std::vector<int> campaign;
     for (const LevelChapterData& chapter : levels.list_chapterLevelInfo) {
@@ -167,7 +167,7 @@ TEST_F(ContentRules, LevelsRunWithoutGapsChapterByChapter) {
     EXPECT_THAT(campaign, ElementsAre(3, 8, 10, 12, 14, 16));
 }
 
-TEST_F(ContentRules, EveryLevelHasItsEnemiesLightsAndSkills) {
+TEST_F(TableContentRules, EveryLevelHasItsEnemiesLightsAndSkills) {
     for (const LevelDataConfigInfo& row : levels.list_infos) {
         SCOPED_TRACE(row.id);
         EXPECT_GT(tables.enemyDataConfig->GetInfo(row.enemyGradeNum).hpNum, 0);
@@ -192,7 +192,7 @@ TEST_F(ContentRules, EveryLevelHasItsEnemiesLightsAndSkills) {
     }
 }
 
-TEST_F(ContentRules, EverySkillHasACardAndCanBeOffered) {
+TEST_F(TableContentRules, EverySkillHasACardAndCanBeOffered) {
     std::set<int> offered;
     for (const LevelDataConfigInfo& row : levels.list_infos) {
         for (const auto* ranges : {&row.propertyIdRange_Red, &row.propertyIdRange_Blue, &row.propertyIdRange_Green}) {
@@ -209,7 +209,7 @@ TEST_F(ContentRules, EverySkillHasACardAndCanBeOffered) {
         EXPECT_THAT(skill.detail, testing::HasSubstr("{0}"));
 }
 
-TEST_F(ContentRules, EveryChapterOpensInTurnAndPaysForEachLevel) {
+TEST_F(TableContentRules, EveryChapterOpensInTurnAndPaysForEachLevel) {
     for (const LevelChapterData& chapter : levels.list_chapterLevelInfo) {
         SCOPED_TRACE(chapter.chapter);
         const ChapterUnlockConfigInfo unlock = tables.chapterUnlockConfig->GetInfo(chapter.chapter, 1);
@@ -230,7 +230,7 @@ TEST_F(ContentRules, EveryChapterOpensInTurnAndPaysForEachLevel) {
     }
 }
 
-TEST_F(ContentRules, TrainingsTalentsAndChestsHaveAllTheirRows) {
+TEST_F(TableContentRules, TrainingsTalentsAndChestsHaveAllTheirRows) {
     EXPECT_EQ(start.oriTrainData.list_DataInfo.size(), 3u);
     EXPECT_TRUE(HasTimedEvent("RefreshTrainPanel"));
     for (const TrainDataInfo& training : start.oriTrainData.list_DataInfo) {
@@ -259,7 +259,7 @@ TEST_F(ContentRules, TrainingsTalentsAndChestsHaveAllTheirRows) {
     }
 }
 
-TEST_F(ContentRules, EveryStarAndLevelAWeaponCanReachHasItsRowsAndLooks) {
+TEST_F(TableContentRules, EveryStarAndLevelAWeaponCanReachHasItsRowsAndLooks) {
     for (const WeaponItemData& weapon : Weapons()) {
         const bool isGun = weapon.id < kFirstSwordId;
         const auto& looks = isGun ? weaponData.list_gunIconsConfig : weaponData.list_swordIconsConfig;
@@ -286,7 +286,7 @@ TEST_F(ContentRules, EveryStarAndLevelAWeaponCanReachHasItsRowsAndLooks) {
     }
 }
 
-TEST_F(ContentRules, EveryPropIsPaidByRunsAndTakenByAPrice) {
+TEST_F(TableContentRules, EveryPropIsPaidByRunsAndTakenByAPrice) {
     // Energy and tickets come back with time, and are taken by starts.
     std::set<int> all, taken{kEnergyPropId, kTicketPropId}, given = taken;
     for (const PropDataConfigInfo& prop : tables.propDataConfig->list_infos) {
@@ -306,7 +306,7 @@ TEST_F(ContentRules, EveryPropIsPaidByRunsAndTakenByAPrice) {
     EXPECT_THAT(PropsGivenBy(tables.storeBoxConfig->list_infos), testing::IsSubsetOf(all));
 }
 
-TEST_F(ContentRules, TheTutorialsChainAndSecondLevelAreAsItExpects) {
+TEST_F(TableContentRules, TheTutorialsChainAndSecondLevelAreAsItExpects) {
     const auto& steps = start.newGuideItems.list_datas;
     std::vector<int> chain, done;
     for (auto step = steps.begin(); step != steps.end() && chain.size() <= steps.size();
@@ -334,7 +334,7 @@ TEST_F(ContentRules, TheTutorialsChainAndSecondLevelAreAsItExpects) {
     EXPECT_EQ(training->unlockChapter, 3);
 }
 
-TEST_F(ContentRules, TheTutorialsPurchasesCanAlwaysBePaid) {
+TEST_F(TableContentRules, TheTutorialsPurchasesCanAlwaysBePaid) {
     Wallet newSave, craftAndLevel;
     Add(newSave, tables.propDataConfig->list_oriNum);
     Add(craftAndLevel, advances.GetInfo(102, 0)->list_remoldProps);
