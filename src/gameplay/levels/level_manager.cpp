@@ -195,6 +195,7 @@ void LevelManager::DefaultMissionClearFunc() {
         Chain().Wait(kClearToNoticeSeconds).Do(announce).Wait(kNoticeToResultSeconds).Do(showResult).Start(this);
     } else {
         Delay(this, kClearToNoticeSeconds, [this] {
+            if (!sceneGoModel_cur) return;
             sceneGoModel_cur->MissionClear_OpenAllDoors();
             GlobalProparty::isShowTCODlgThisLevel = true;
             UIManager::Instance().ShowDlg<VictoryDlg>();

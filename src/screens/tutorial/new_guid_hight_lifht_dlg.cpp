@@ -11,6 +11,8 @@ namespace {
 /// Shares of the screen: the hand turns round rather than hang over the bottom edge, and is mirrored at the right one.
 constexpr float kLowZone = 0.2f;
 constexpr float kRightZone = 0.75f;
+/// From the target's centre towards the wrist, in shares of its size, so that its label can still be read.
+const Vec2 kFingertipOffset{0.28f, -0.2f};
 
 }  // namespace
 
@@ -47,11 +49,12 @@ void NewGuid_HightLifhtDlg::RestartSequence() {
 }
 
 void NewGuid_HightLifhtDlg::PlaceHand(SceneObject& target) const {
-    const Vec2 point = target.Require<Widget>().WorldRect().Centre();
+    const Rect area = target.Require<Widget>().WorldRect();
     const Rect screen = Object().Require<Widget>().WorldRect();
-    const Vec2 share = (point - screen.min) / screen.Size();
-    trs_hand->SetPosition2D(point);
-    trs_hand->SetLocalScale({share.x > kRightZone ? -1 : 1, share.y < kLowZone ? -1 : 1, 1});
+    const Vec2 share = (area.Centre() - screen.min) / screen.Size();
+    const Vec2 flip{share.x > kRightZone ? -1 : 1, share.y < kLowZone ? -1 : 1};
+    trs_hand->SetPosition2D(area.Centre() + kFingertipOffset * flip * area.Size());
+    trs_hand->SetLocalScale(ToVec3(flip, 1));
 }
 
 void NewGuid_HightLifhtDlg::OnHide(Action _callback) {

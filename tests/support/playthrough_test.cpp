@@ -1,0 +1,59 @@
+#include "support/playthrough_test.h"
+
+#include "engine/assets/json.h"
+
+int PlaythroughTest::Owned(int propId) {
+    const Node answer = Do("save");
+    for (const Node& prop : answer.At("record").At("list_propDataNum").items) {
+        if (prop.At("id").AsInt() == propId) return std::stoi(prop.At("num").text);
+    }
+    return 0;
+}
+
+void PlaythroughTest::CloseAdvert() {
+    if (StateOf("advert").empty()) return;
+    TapWhenReady("btn_closeAdvert");
+    Step(2);
+}
+
+void PlaythroughTest::PickSkill() {
+    if (Try("tap OnPassBtnClick").At("ok").AsBool()) return;
+    TapWhenReady("TCO_SkillItem");
+    if (HasDialog("ThreeChooseOneDlg")) TapWhenReady("OnPassBtnClick");
+}
+
+void PlaythroughTest::Proceed() {
+    if (!StateOf("advert").empty()) {
+        CloseAdvert();
+    } else if (HasDialog("TransitionDlg")) {
+        Wait(0.25);
+    } else if (HasDialog("ThreeChooseOneDlg")) {
+        PickSkill();
+    } else if (HasDialog("PlayerDeadDlg")) {
+        TapWhenReady("btn_Relive_ad");
+        Step(2);
+    } else {
+        Do("play 1");
+        Step();
+    }
+}
+
+void PlaythroughTest::PlayUntil(const std::string& dialog) {
+    constexpr int kPatience = 2000;
+    for (int turn = 0; !HasDialog(dialog); ++turn) {
+        if (turn > kPatience || HasDialog("GameResultDlg")) {
+            throw std::runtime_error("no " + dialog + " came: " + engine::WriteJson(State()));
+        }
+        Proceed();
+    }
+}
+
+void PlaythroughTest::StartRun() {
+    TapWhenReady("btn_StartGame");
+    WaitUntil([&] { return StateOf("gameState") == "Fight"; });
+}
+
+void PlaythroughTest::Collect() {
+    TapWhenReady("btn_get");
+    WaitUntil([&] { return StateOf("layer") == "MainLayer" && !HasDialog("TransitionDlg"); });
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "support/game_test.h"
+
+/// Plays the game as a player does, by taps and the built-in player alone, so it works on a launched process too.
+class PlaythroughTest : public GameTest {
+protected:
+    /// One value of `state` as text; empty for null.
+    std::string StateOf(const std::string& key) { return State().At(key).text; }
+    /// A prop's count in the progress record.
+    int Owned(int propId);
+
+    /// Waits out the advert, if one is showing, and closes it.
+    void CloseAdvert();
+    /// Takes the first card of the skill picker, and passes on a second helping.
+    void PickSkill();
+    /// Does the next thing that a run asks for, up to its result: a second of play, or the answer to a dialog.
+    void Proceed();
+    /// Proceeds until the dialog is up.
+    void PlayUntil(const std::string& dialog);
+
+    void StartRun();
+    /// Takes the plain reward, and waits for the menu.
+    void Collect();
+};
