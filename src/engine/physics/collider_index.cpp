@@ -57,16 +57,22 @@ void ColliderIndex::Uproot(ColliderState& state) {
     std::erase(layers[state.layer].members, &state);
 }
 
-void ColliderIndex::Refresh(LayerMask mask) {
+void ColliderIndex::FollowLayerChanges() {
     for (ColliderState* state : all) {
-        if (state->layer != state->collider.Object().layer) {
-            Uproot(*state);
-            Plant(*state);
+        if (state->layer == state->collider.Object().layer) continue;
+        Uproot(*state);
+        Plant(*state);
+    }
+}
+
+void ColliderIndex::Refresh(LayerMask mask) {
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        if (!mask.Has(layer)) continue;
+        for (ColliderState* state : layers[layer].members) {
+            const Rect& bounds = state->Refresh().Bounds();
+            if (std::exchange(state->indexedVersion, state->ShapeVersion()) == state->ShapeVersion()) continue;
+            layers[layer].tree.MoveProxy(state->proxy, ToBox2D(bounds), b2Vec2(0, 0));
         }
-        if (!mask.Has(state->layer)) continue;
-        const Rect& bounds = state->Refresh().Bounds();
-        if (std::exchange(state->indexedVersion, state->ShapeVersion()) == state->ShapeVersion()) continue;
-        layers[state->layer].tree.MoveProxy(state->proxy, ToBox2D(bounds), b2Vec2(0, 0));
     }
 }
 

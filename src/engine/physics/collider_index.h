@@ -26,7 +26,9 @@ public:
     bool Meet(int layer, int other) const { return layers[layer].meets.Has(other); }
     LayerMask MetBy(int layer) const { return layers[layer].meets; }
 
-    /// Catches up with the moves, shapes and layers of the colliders that are now on the given layers.
+    void FollowLayerChanges();
+
+    /// Catches up with the moves and shapes of the colliders on the given layers, at no cost for the others.
     void Refresh(LayerMask mask);
 
     /// Those whose bounds may reach `area`, oldest first, as of the last refresh.

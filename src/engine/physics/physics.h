@@ -18,7 +18,7 @@ struct CastHit {
 };
 
 /// Questions about the running world's colliders. They see triggers too, and everything where it stands now.
-/// Directions need not be unit vectors.
+/// A change of layer counts from the next step. Directions need not be unit vectors.
 class Physics {
 public:
     static constexpr Vec2 kGravity{0, -9.81f};

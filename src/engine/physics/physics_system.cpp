@@ -44,6 +44,7 @@ void PhysicsSystem::Run(Stage stage) {
 
 void PhysicsSystem::Step() {
     MoveKinematicBodies();
+    index.FollowLayerChanges();
     index.Refresh(LayerMask::All());
     for (ColliderState* state : index.All()) state->body = BodyOver(state->collider.Object());
 

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/render/lights.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "foundation/events/event_manager.h"
@@ -262,6 +263,23 @@ TEST_F(SkillsTest, LaserBranchesToAsManyAsPickedCyclesItsColoursAndLastsOneRun) 
     EnemyManager::Instance().KillAllCurrentScenePartEnemy_Immediately();
     Pick(Skills::kLaser);
     EXPECT_EQ(enemiesHit(), unpicked + 1);
+}
+
+TEST_F(SkillsTest, ALaserShotCanBeRelaidAsAChainLitAlongItsLength) {
+    Manager().LiftCreator(Skills::kLaser, 2);
+    const auto& drone = Skill<Skill_LaserCreator>(Skills::kLaser);
+    for (const Vec2& offset : {Vec2(0, 5), Vec2(2, 6), Vec2(-3, 7)}) Dummy(offset);
+    WaitUntil([&] { return drone.cs_laserItem; });
+    Skill_LaserItem& shot = *drone.cs_laserItem;
+    const std::vector<Vec3>& points = shot.list_raycastPos;
+    ASSERT_EQ(points.size(), 4u);
+    EXPECT_EQ(shot.list_laserItems[2]->Position(), points[1]);
+
+    shot.GetLaserItem_Catapult();
+    EXPECT_NEAR(glm::distance(shot.list_laserItems[2]->Position(), points[2]), 0, 0.01f);
+    shot.SetLightPath_Freefrom();
+    EXPECT_EQ(shot.lit_laser_freeform->outline.size(), 12u);
+    EXPECT_GT(shot.lit_laser_freeform->ShareAt(ToVec2(points[0] + points[1]) / 2.f), 0.9f);
 }
 
 TEST_F(SkillsTest, ATargetMayDieAtAnyMomentOfAChargeOrAFlight) {
