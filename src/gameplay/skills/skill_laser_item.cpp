@@ -1,5 +1,7 @@
 #include "gameplay/skills/skill_laser_item.h"
 
+#include <array>
+
 #include "engine/core/log.h"
 #include "engine/physics/physics.h"
 #include "engine/render/lights.h"
@@ -124,11 +126,16 @@ void Skill_LaserItem::SetLightPath_Freefrom() {
     SetShapePath(*lit_laser_freeform, list_lightPath_freeform);
 }
 
+// Each segment's quad goes into the middle of the path, so that the outline runs out along one side of the chain and
+// back along the other. Quads merely strung one after another would cross themselves, and the light would leave holes
+// where the crossings cut it.
 void Skill_LaserItem::CalculateLightPath(Vec3 start, Vec3 end, const SceneObject& segment) {
     const Vec3 side = segment.Up() * kLightHalfWidth;
-    for (const Vec3& corner : {start - side, end - side, end + side, start + side}) {
-        list_lightPath_freeform.push_back(Object().ToLocal(corner));
-    }
+    const auto middle =
+        list_lightPath_freeform.begin() + static_cast<std::ptrdiff_t>(list_lightPath_freeform.size() / 2);
+    const std::array<Vec3, 4> quad = {Object().ToLocal(start - side), Object().ToLocal(end - side),
+                                      Object().ToLocal(end + side), Object().ToLocal(start + side)};
+    list_lightPath_freeform.insert(middle, quad.begin(), quad.end());
 }
 
 void Skill_LaserItem::SetShapePath(FreeformLight& light, const std::vector<Vec3>& points) {
