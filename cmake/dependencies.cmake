@@ -13,6 +13,8 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mix
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(MD REQUIRED IMPORTED_TARGET libmd)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# The loopback test server signs its own certificates.
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 
 # The game may use these.
 set(shared_libraries Boost::headers glm::glm fmt::fmt Threads::Threads)

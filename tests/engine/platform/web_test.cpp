@@ -43,11 +43,13 @@ TEST(HttpTest, SendsTheBodyAndHeadersAndTellsHowItWent) {
 TEST(HttpTest, NoAnswerIsAConnectionError) {
     const std::string closedPort = LoopbackServer(200, "").Url();
     LoopbackServer mute(LoopbackServer::kNeverAnswer, "");
-    for (const std::string& url : {closedPort, mute.Url(), std::string("file:///dev/null")}) {
+    LoopbackServer impostor(200, "", LoopbackServer::Tls::Untrusted);
+    for (const std::string& url : {closedPort, mute.Url(), impostor.Url(), std::string("file:///dev/null")}) {
         const HttpResponse response = Post({.url = url, .timeoutSeconds = 1});
         EXPECT_EQ(response.result, HttpResult::ConnectionError) << url;
         EXPECT_NE(response.error, "");
     }
+    EXPECT_TRUE(impostor.Requests().empty()) << "a server with a certificate nobody vouches for is told nothing";
 }
 
 // The transfer has no time-out and the server outlives it, so a destructor that waited would never return.
