@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "services/adverts/ad_service.h"
@@ -139,11 +141,19 @@ TEST_F(ServicesTest, StartUpMakesItsCallsInOrderAndKeepsTheKeysSecret) {
 
 TEST_F(ServicesTest, FailedLoadsAreRetriedEverMoreSlowlyInScaledTime) {
     UseSettings("adverts: {fill: false}");
-    std::vector<float> waits;
-    float failedAt = -1;
-    AdService::Get().rewarded.loadFailed.Add([&](const std::string&, const AdInfo&) { failedAt = Time::Now(); });
+    // By kind: the seconds from each failure to the loads it led to.
+    struct Retries {
+        float failedAt = -1;
+        std::vector<float> waits;
+    };
+    std::map<std::string, Retries> retries;
+    AdService::Get().rewarded.loadFailed.Add(
+        [&](const std::string&, const AdInfo&) { retries["LoadRewardedAd"].failedAt = Time::Now(); });
+    AdService::Get().interstitial.loadFailed.Add(
+        [&](const std::string&, const AdInfo&) { retries["LoadInterstitial"].failedAt = Time::Now(); });
     ServiceLog::Get().onCall.Add([&](const ServiceCall& call) {
-        if (call.name == "LoadRewardedAd" && failedAt >= 0) waits.push_back(Time::Now() - failedAt);
+        Retries& kind = retries[call.name];
+        if (kind.failedAt >= 0) kind.waits.push_back(Time::Now() - kind.failedAt);
     });
     ServiceCalls calls;
     SceneObject& services = StartServices();
@@ -153,8 +163,11 @@ TEST_F(ServicesTest, FailedLoadsAreRetriedEverMoreSlowlyInScaledTime) {
     Time::SetScale(1);
     Wait(195);
 
-    EXPECT_THAT(waits, Pointwise(FloatNear(0.05f), {2.f, 4.f, 8.f, 16.f, 32.f, 64.f, 64.f}));
-    EXPECT_EQ(calls.Args("LoadInterstitial").size(), 2 * calls.Args("LoadRewardedAd").size());
+    EXPECT_THAT(retries["LoadRewardedAd"].waits, Pointwise(FloatNear(0.05f), {2.f, 4.f, 8.f, 16.f, 32.f, 64.f, 64.f}));
+    // Both components retry the interstitial, each on its own count, and only one of each pair loads.
+    EXPECT_THAT(
+        retries["LoadInterstitial"].waits,
+        Pointwise(FloatNear(0.05f), {2.f, 2.f, 4.f, 4.f, 8.f, 8.f, 16.f, 16.f, 32.f, 32.f, 64.f, 64.f, 64.f, 64.f}));
     EXPECT_EQ(services.Require<InsterstitialAds>().retryAttempt, 8);
     EXPECT_FALSE(Adverts::TryShowRewarded());
 
