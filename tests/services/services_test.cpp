@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "data/app_data.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "services/adverts/ad_service.h"
@@ -15,6 +16,7 @@
 #include "services/statistics/http.h"
 #include "support/engine_test.h"
 #include "support/eventually.h"
+#include "support/game_test.h"
 #include "support/loopback_server.h"
 #include "support/service_calls.h"
 
@@ -208,6 +210,29 @@ TEST_F(ServicesTest, ACardPausesTheGameUntilItIsClosedAndIsThenReloaded) {
         EXPECT_EQ(calls.Args(advert.load).size(), advert.reloads);
         EXPECT_THAT(calls.Names("attribution"), ElementsAre("SetStoreType", "Connect"));
     }
+}
+
+using AdvertCardTest = GameTest;
+
+// On a phone the advert is another screen, but the game keeps the focus: a save now would settle the tutorial's step
+// and the rewards in flight early.
+TEST_F(AdvertCardTest, IsNoLossOfFocusSoNothingIsSaved) {
+    Launch();
+    Wait(1);
+    int saves = 0;
+    AppData::Instance().SaveGameDataHandler.Add([&] { ++saves; });
+    ASSERT_TRUE(Adverts::TryShowRewarded());
+    Wait(3);
+    EXPECT_EQ(State().At("advert").AsText(), "rewarded");
+    Tap("btn_closeAdvert");
+    Step(3);
+    EXPECT_TRUE(State().At("advert").IsNull());
+    EXPECT_EQ(saves, 0);
+    Do("focus lost");
+    Step();
+    EXPECT_EQ(saves, 1);
+    Quit();  // while `saves` is still there for the last save to count
+    EXPECT_EQ(saves, 2);
 }
 
 TEST_F(ServicesTest, ShowingAnAdvertThatIsNotReadyOnlyLoadsAgain) {
