@@ -88,6 +88,28 @@ TEST_F(SavedProgress, ATextThatCannotBeReadIsKeptAndCostsOneSave) {
     }
 }
 
+TEST_F(SavedProgress, AFileCutShortCostsOneSave) {
+    LaunchProcess();
+    Do("focus lost");
+    Step();
+    Quit();
+    Node older = ParseJson(Stored());
+    older.Set("talentTouchNum", Encode(8));
+    Store(WriteJson(older), "preferences.previous.json");
+    Node newer = ParseJson(Stored());
+    newer.Set("talentTouchNum", Encode(9));
+    Store(WriteJson(newer));
+    const std::string whole = ReadFile(PreferencesFile());
+    WriteFile("data/preferences.json", whole.substr(0, whole.size() / 2));
+
+    LaunchProcess();
+    ExpectError("preferences.json cannot be read");
+    EXPECT_EQ(Record().At("talentTouchNum").AsInt(), 8);
+    Quit();
+    EXPECT_EQ(ReadFile(options.dataFolder / "preferences.damaged-1.json"), whole.substr(0, whole.size() / 2));
+    EXPECT_THAT(Stored(), HasSubstr(R"("talentTouchNum":8)"));
+}
+
 TEST_F(SavedProgress, WithNoEarlierSaveGarbageStartsAFirstRun) {
     Store("\x01\x02 not a save");
     LaunchProcess();
