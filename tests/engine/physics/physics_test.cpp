@@ -20,6 +20,8 @@ class Listener : public Component {
 public:
     int stays = 0;
     std::function<void(Collider&)> onEnter;
+    std::function<void(Collider&)> onLeave;
+    std::function<void(const Contact&)> onBegin;
 
     Lines Take() { return std::exchange(heard, {}); }
 
@@ -27,6 +29,7 @@ private:
     void OnContactBegin(const Contact& contact) override {
         const Vec2 normal = contact.normal + 0.f;  // Turns -0 into 0.
         heard.push_back(fmt::format("begin {} {},{}", contact.other.Object().name, normal.x, normal.y));
+        if (onBegin) onBegin(contact);
     }
     void OnContactStay(const Contact&) override { ++stays; }
     void OnContactEnd(const Contact& contact) override { heard.push_back("end " + contact.other.Object().name); }
@@ -34,7 +37,10 @@ private:
         heard.push_back("enter " + other.Object().name);
         if (onEnter) onEnter(other);
     }
-    void OnOverlapEnd(Collider& other) override { heard.push_back("leave " + other.Object().name); }
+    void OnOverlapEnd(Collider& other) override {
+        heard.push_back("leave " + other.Object().name);
+        if (onLeave) onLeave(other);
+    }
 
     Lines heard;
 };
@@ -194,6 +200,41 @@ TEST_F(PhysicsTest, DisablingAndDestroyingEndTouchesAtOnceAndEnablingBeginsThemA
     Steps(5);
     floor.DestroyNow();
     EXPECT_EQ(crate.Take(), (Lines{"begin Floor 0,1", "end Floor"}));
+}
+
+TEST_F(PhysicsTest, CallbacksMayDestroyAndReparentWhatTheyTouch) {
+    SceneObject& gun = Make("{name: Gun}");
+    SceneObject& bullet = Sensor("Bullet", "PlayerBullet", {0, 0});
+    const Handle<SceneObject> bat = &Sensor("Bat", "Enemy", {0, 0});
+    Listener& crow = Sensor("Crow", "Enemy", {5, 0}).Add<Listener>();
+    Listener& listener = bullet.Add<Listener>();
+    listener.onEnter = [&](Collider& other) {
+        if (&other.Object() != bat.Get()) return;
+        bat->Destroy();
+        bullet.SetParent(&gun);
+    };
+    listener.onLeave = [&](Collider&) { EXPECT_TRUE(bat) << "a handle empties only after the end callbacks"; };
+    Steps();
+    EXPECT_EQ(listener.Take(), (Lines{"enter Bat", "leave Bat"}));
+    EXPECT_FALSE(bat);
+
+    gun.Move({5, 0, 0});
+    Steps();
+    EXPECT_EQ(listener.Take(), Lines{"enter Crow"});
+    EXPECT_EQ(crow.Take(), Lines{"enter Bullet"});
+
+    Block("Floor", {0, -11}, {4, 1});
+    RigidBody& crate = Crate({0, -10});
+    Listener& landing = crate.Object().Add<Listener>();
+    landing.onBegin = [&](const Contact& contact) {
+        contact.other.Object().DestroyNow();
+        crate.Object().SetParent(&gun);
+    };
+    Steps(5);
+    EXPECT_EQ(landing.Take(), (Lines{"begin Floor 0,1", "end Floor"}));
+    EXPECT_LT(crate.Velocity().y, -0.5f) << "nothing holds it up any more";
+    EXPECT_EQ(crate.Object().Parent(), &gun);
+    EXPECT_FALSE(TheWorld().FindObject("Floor"));
 }
 
 TEST_F(PhysicsTest, WhatGoesInactiveInACallbackBeginsNothingMoreInThatStep) {

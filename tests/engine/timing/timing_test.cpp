@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "engine/scene/time.h"
 #include "engine/timing/delay.h"
 #include "engine/timing/routine.h"
@@ -63,17 +67,45 @@ TEST_F(TimingTest, WorkThatTakesNoTimeCannotHangAFrame) {
     EXPECT_EQ(marks.size(), 1U);
 }
 
+Routine WaitThenMark(Clock clock, Action mark) {
+    co_await engine::Wait::Seconds(0.5f, clock);
+    mark();
+}
+
 TEST_F(TimingTest, OnlyRealTimeWorkGoesOnAtTimeScaleZero) {
     Time::SetScale(0);
-    Delay(owner, 0.5f, Mark("scaled delay"));
-    Delay(owner, 0.5f, Mark("real delay"), Clock::Real);
+    for (const auto& [clock, name] : {std::pair(Clock::Scaled, "scaled"), {Clock::Real, "real"}}) {
+        Delay(owner, 0.5f, Mark(fmt::format("{} delay", name)), clock);
+        Every(owner, 0.5f, Mark(fmt::format("{} tick", name)), 2, clock);
+        Chain().Wait(0.25f).Wait(0.25f).Do(Mark(fmt::format("{} chain", name))).Start(owner, clock);
+        StartRoutine(owner, WaitThenMark(clock, Mark(fmt::format("{} routine", name))));
+    }
     Tween::MoveY(owner, 4, 1).OnComplete(Mark("scaled tween"));
     Tween::Scale(owner, Vec3(2), 1).InRealTime().OnComplete(Mark("real tween"));
+    Tween::Sequence(owner).AppendInterval(0.5f).AppendCallback(Mark("scaled sequence"));
+    Tween::Sequence(owner).AppendInterval(0.5f).AppendCallback(Mark("real sequence")).InRealTime();
     Step(100);
     EXPECT_EQ(owner.Position().y, 0);
+    EXPECT_EQ(owner.LocalScale(), Vec3(2));
     Time::SetScale(2);
     Step(100);
-    EXPECT_EQ(marks, (Marks{{"real delay", 30}, {"real tween", 60}, {"scaled delay", 115}, {"scaled tween", 130}}));
+    EXPECT_EQ(owner.Position().y, 4);
+
+    std::ranges::sort(marks, {}, [](const auto& mark) { return std::pair(mark.second, mark.first); });
+    EXPECT_EQ(marks, (Marks{{"real chain", 30},
+                            {"real delay", 30},
+                            {"real routine", 30},
+                            {"real sequence", 30},
+                            {"real tick", 30},
+                            {"real tick", 60},
+                            {"real tween", 60},
+                            {"scaled chain", 115},
+                            {"scaled delay", 115},
+                            {"scaled routine", 115},
+                            {"scaled sequence", 115},
+                            {"scaled tick", 115},
+                            {"scaled tick", 130},
+                            {"scaled tween", 130}}));
 }
 
 TEST_F(TimingTest, WorkEndsWithItsOwnerOrOnRequestButNotWhenHidden) {
