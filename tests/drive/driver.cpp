@@ -1,5 +1,7 @@
 #include "drive/driver.h"
 
+#include <fmt/format.h>
+
 #include <cctype>
 #include <map>
 
@@ -181,6 +183,7 @@ void Driver::Touch(Arguments& arguments, Node&) {
 
 void Driver::Key(Arguments& arguments, Node&) {
     std::string name = arguments.Word();
+    if (!Input::IsKeyName(name)) throw std::runtime_error(fmt::format("there is no key named '{}'", name));
     for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     Input::Get().PushKey(name, arguments.OneOf({"down", "up"}) == "down");
 }

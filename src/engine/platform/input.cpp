@@ -1,5 +1,7 @@
 #include "engine/platform/input.h"
 
+#include <SDL.h>
+
 #include <utility>
 
 #include "engine/engine.h"
@@ -8,6 +10,11 @@ namespace engine {
 
 Input& Input::Get() {
     return *Engine::Get().input;
+}
+
+// The window names keys after what they type, which for every key that has a name is the name of its place too.
+bool Input::IsKeyName(const std::string& name) {
+    return name.size() == 1 || SDL_GetScancodeFromName(name.c_str()) != SDL_SCANCODE_UNKNOWN;
 }
 
 void Input::PushTouch(TouchEvent event) {

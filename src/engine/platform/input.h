@@ -25,6 +25,8 @@ public:
     static constexpr int kMouseFinger = -1;
 
     static Input& Get();
+    /// Whether a keyboard has a key of that name, in any case.
+    static bool IsKeyName(const std::string& name);
 
     bool KeyPressed(std::string_view key) const { return pressed.contains(key); }  ///< In this frame.
     bool KeyHeld(std::string_view key) const { return held.contains(key); }
