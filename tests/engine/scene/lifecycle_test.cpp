@@ -169,6 +169,33 @@ TEST_F(Lifecycle, AHeldSceneReplacesTheOldOneOnlyWhenAllowedAndSingletonsOutlive
     EXPECT_EQ(&Service::Instance(), service.Get());
 }
 
+TEST_F(Lifecycle, AnAddedSceneJoinsTheActiveOneAndUnloadsAlone) {
+    AddContent("scenes/Hall.yaml", "objects: [{name: hall}]");
+    AddContent("scenes/Annex.yaml", "objects: [{name: annex, Witness: }]");
+    Scenes::Load("Hall");
+    const auto load = Scenes::LoadAsync("Annex", SceneMode::Additive);
+    for (int frame = 0; frame < 10 && !load->done; ++frame) Step();
+    ASSERT_TRUE(load->done);
+    EXPECT_EQ(Scenes::ActiveName(), "Hall");
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("annex.create", "annex.enable", "annex.start", "annex.step", "annex.frame", "annex.late"))
+        << "a scene that arrives at the start of a frame takes part in all of it";
+    SceneObject& made = SceneObject::Create("made");
+
+    Scenes::Unload("Annex");
+    EXPECT_TRUE(TheWorld().FindObject("annex")) << "until the end of the frame";
+    Step();
+    EXPECT_THAT(TakeCalls(), testing::IsSupersetOf({"annex.disable", "annex.destroy"}));
+    EXPECT_FALSE(TheWorld().FindObject("annex"));
+    EXPECT_TRUE(TheWorld().FindObject("hall"));
+
+    const Handle<SceneObject> madeInHall = &made;
+    Scenes::Load("Annex");
+    EXPECT_FALSE(TheWorld().FindObject("hall"));
+    EXPECT_FALSE(madeInHall) << "what was made while a scene was active goes with it";
+    EXPECT_EQ(Scenes::ActiveName(), "Annex");
+}
+
 void ExpectNear(Vec3 actual, Vec3 expected) {
     EXPECT_LT(glm::length(actual - expected), 1e-2f) << actual.x << ", " << actual.y << ", " << actual.z;
 }
