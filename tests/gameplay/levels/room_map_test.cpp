@@ -1,6 +1,10 @@
 #include "gameplay/levels/rooms/room_map.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include "engine/assets/decode.h"
+#include "engine/scene/object_template.h"
+#include "support/engine_test.h"
 
 namespace Quorvan {
 namespace {
@@ -44,6 +48,23 @@ TEST(RoomMap, EveryFaceIsOneSideOfOneBlockAndEveryRockCellIsCovered) {
 TEST(RoomMap, ARaggedOrOpenMapIsRefused) {
     for (const char* map : {"", "### #. ###", "### #.. ###", "#.# #.# ###"}) {
         EXPECT_THROW(RoomMap{map}, std::invalid_argument) << map;
+    }
+}
+
+using RoomFile = EngineTest;
+
+TEST_F(RoomFile, AMistakeIsReportedWithItsFileAndLine) {
+    const std::pair<const char*, const char*> mistakes[] = {
+        {"terain: terrain/mossy", ":3: unknown field 'terain'"},
+        {"terrain: terrain/nowhere", ":3: there is no terrain 'terrain/nowhere'"},
+    };
+    for (const auto& [line, complaint] : mistakes) {
+        AddContent("levels/Bad/1.yaml",
+                   fmt::format("# A room\nroom:\n  {}\n  map: |\n    ###\n    #P#\n    ###\n", line));
+        EXPECT_THAT([] { engine::LoadAsset<engine::ObjectTemplate>("levels/Bad/1")->Instantiate(); },
+                    testing::ThrowsMessage<engine::ContentError>(
+                        testing::AllOf(testing::StartsWith("levels/Bad/1.yaml:"), testing::HasSubstr(complaint))))
+            << line;
     }
 }
 

@@ -116,7 +116,9 @@ private:
         terrain.Set("look", source.At("terrain"));
         terrain.Set("map", source.At("map"));
 
-        const Node& look = Content::Get().Yaml(source.At("terrain").AsText() + ".yaml");
+        const Node& name = source.At("terrain");
+        if (!Content::Get().Has(name.AsText() + ".yaml")) name.Fail("there is no terrain '" + name.AsText() + "'");
+        const Node& look = Content::Get().Yaml(name.AsText() + ".yaml");
         Node& backdrop = AddChild(room, {});
         backdrop.Set("template", look.At("backdrop"));
         backdrop.Set("position", Encode(BackdropPosition()));
