@@ -1,3 +1,6 @@
+#include <cmath>
+#include <map>
+
 #include "data/config_manager.h"
 #include "data/tables/gun_data_config.h"
 #include "data/tables/sword_data_config.h"
@@ -6,6 +9,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "foundation/state/global_proparty.h"
+#include "gameplay/enemies/enemy_manager.h"
+#include "gameplay/enemies/enemy_pool_item.h"
 #include "gameplay/weapons/gun.h"
 #include "gameplay/weapons/player_weapon_mgr.h"
 #include "screens/progression/weapon_item.h"
@@ -40,6 +45,28 @@ protected:
     }
 
     static Asset<Sprite> HeldGun() { return PlayerWeaponMgr::Instance().gunCur->sprite->sprite; }
+
+    /// Lets the hero fight where he stands for up to `seconds`. Gives the damage of each hit the enemies took.
+    const std::vector<int>& HitsWhileStanding(int seconds) {
+        constexpr int kFramesBetweenLooks = 6;
+        for (int look = 0; look < seconds * 10 && hits.size() < kHitsWanted; ++look) {
+            for (const Handle<EnemyPoolItem>& enemy : EnemyManager::Instance().list_EnemyItems) {
+                if (!enemy || !hpAfterLastHit.emplace(enemy.Get(), enemy->enemyInfo_Dynamic.hpNum).second) continue;
+                enemy->handler_hurt.Add([this](EnemyPoolItem& hurt) {
+                    const int hp = hurt.enemyInfo_Dynamic.hpNum;
+                    hits.push_back(std::exchange(hpAfterLastHit[&hurt], hp) - hp);
+                });
+            }
+            Step(kFramesBetweenLooks);
+        }
+        return hits;
+    }
+
+    static constexpr std::size_t kHitsWanted = 6;
+
+private:
+    std::vector<int> hits;
+    std::map<const EnemyPoolItem*, int> hpAfterLastHit;
 };
 
 TEST_F(WeaponScreens, PiecesMoveAWeaponUpTheListUntilItCanBeCrafted) {
@@ -106,6 +133,36 @@ TEST_F(WeaponScreens, AGunIsCraftedLevelledStarredEquippedAndTakenIntoTheFight) 
     EXPECT_EQ(PlayerWeaponMgr::GetPlayerDdatas().gunAtkNum->valueCur,
               tables.GetGunDataConfig(102)->GetInfo(1, 2)->atkNum);
     EXPECT_EQ(HeldGun(), LoadAsset<Sprite>("weapons/held_102_1"));
+}
+
+TEST_F(WeaponScreens, ALevelledAndStarredGunHitsHarderThanItCouldBefore) {
+    LaunchWith();
+    SetAllCounts(kPlenty);
+    const GunDataConfig& stats = *ConfigManager::Instance().GetGunDataConfig(101);
+    const GunDataConfigInfo& before = *stats.GetInfo(0, 1);
+    // A roll of at most 1.1 times the attack, then the critical factor, rounded up.
+    const int strongestBefore = static_cast<int>(std::ceil(before.atkNum * 1.1f * before.critAtkNum));
+
+    Press("Toggle_Weapon");
+    Press(CellOf(101));
+    for (int level = 1; level < 5; ++level) Press("btn_liftWeapon");
+    Press("Toggle_advance");
+    Press("btn_weaponAdvance");
+    Press("Toggle_lift");
+    for (int level = 5; level < 10; ++level) Press("btn_liftWeapon");
+    Press("trs_liftDlgBackBtn");
+    const GunDataConfigInfo& after = *stats.GetInfo(1, 10);
+    ASSERT_EQ(PlayerWeaponMgr::GetGunDataConfigInfo(), &after);
+
+    // The weapon training's room is full of enemies.
+    Press("Toggle_Train");
+    Press("WeaponTraining/btn_Start");
+    WaitUntil([this] { return State().At("gameState").text == "Fight"; });
+    const std::vector<int>& taken = HitsWhileStanding(30);
+    ASSERT_GE(taken.size(), kHitsWanted);
+    // Every hit, critical or not, is beyond the old gun's best; the weakest roll of the new one is 0.9 of its attack.
+    for (const int hit : taken)
+        EXPECT_THAT(hit, testing::AllOf(testing::Gt(strongestBefore), testing::Ge(after.atkNum * 9 / 10)));
 }
 
 TEST_F(WeaponScreens, TheEquippedSwordGetsItsNewStatsEvenAfterASecondTapOnTheTab) {
