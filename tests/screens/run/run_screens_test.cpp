@@ -127,6 +127,14 @@ TEST_F(RunScreensTest, TheHopButtonsMoveTheHero) {
     }
 }
 
+TEST_F(RunScreensTest, TheReloadBarHeardTheGunStartWhileItsLayerWasHidden) {
+    // The gun reports its magazine once, when it starts, long before the fight layer is first shown.
+    const auto& bar = The<PlayerUIBulletNum>();
+    ASSERT_FALSE(Hero().gun_now->isInfiniteBulletNum);
+    EXPECT_TRUE(bar.isNotInfiniteBulletNum);
+    EXPECT_TRUE(bar.Object().IsActive());
+}
+
 TEST_F(RunScreensTest, TheReloadBarGivesTheGunItsBulletsUnlessItIsBrokenOff) {
     const auto raise = [](Event_UILalyer id) { EventManager::TriggerEvent(EventDicKey::Event_UILalyer, id); };
     const auto& bar = The<PlayerUIBulletNum>();
