@@ -23,6 +23,7 @@
 #include "screens/run/player_dead_dlg.h"
 #include "screens/run/player_ui_bullet_num.h"
 #include "screens/run/player_ui_hp.h"
+#include "screens/run/player_ui_info.h"
 #include "screens/run/reward_roll.h"
 #include "screens/run/ui_enemy_wave.h"
 #include "support/engine_test.h"
@@ -152,6 +153,34 @@ TEST_F(RunScreensTest, TheReloadBarGivesTheGunItsBulletsUnlessItIsBrokenOff) {
     raise(Event_UILalyer::ui_restorePlayerBulletNum);
     Wait(1.1);
     EXPECT_NE(state, GunState::AutoGettingBullet_start);
+}
+
+TEST_F(RunScreensTest, ATipLastsItsFullTimeAfterReplacingAnotherAndLevelsPastTheCampaignAreIgnored) {
+    const auto tip = [](const char* text, float seconds) {
+        EventManager::TriggerEvent(EventDicKey::Event_UILalyer, Event_UILalyer::ui_refreshPlayerUITip,
+                                   std::string(text), seconds);
+    };
+    const Text& line = *The<PlayerUIInfo>().text_tip;
+    tip("first", 1);
+    Wait(0.6);
+    tip("second", 1);
+    Wait(0.6);
+    EXPECT_TRUE(line.Object().IsActive());
+    EXPECT_EQ(line.text, "second");
+    Wait(0.6);
+    EXPECT_FALSE(line.Object().IsActive());
+
+    const auto level = [](int id) {
+        EventManager::TriggerEvent(EventDicKey::Event_UILalyer, Event_UILalyer::ui_refreshHeighestLevelNum, id);
+    };
+    const Text& number = *The<PlayerUIInfo>().text_curLevelNum;
+    const std::string shown = number.text;
+    const int highest = AppData::Instance().heighestLevelNum;
+    level(1010);
+    EXPECT_EQ(AppData::Instance().heighestLevelNum, highest);
+    EXPECT_EQ(number.text, shown);
+    level(highest + 1);
+    EXPECT_EQ(AppData::Instance().heighestLevelNum, highest + 1);
 }
 
 TEST_F(RunScreensTest, PauseHoldsTheFightThroughItsCountdown) {
