@@ -6,6 +6,7 @@
 #include "foundation/events/event_manager.h"
 #include "foundation/pools/pool_manager.h"
 #include "foundation/state/global_proparty.h"
+#include "gameplay/hero/player_pos_mgr.h"
 #include "gameplay/levels/effects/effect_pool_item_type.h"
 #include "gameplay/levels/effects/effects_pool.h"
 #include "gameplay/levels/level_manager.h"
@@ -180,6 +181,12 @@ TEST_F(SkillsTest, GrenadeSalvoesFollowTheAttackCountGrowAndLastOneRun) {
     EXPECT_EQ(salvoAfter(50), 0);
     Pick(Skills::kGrenades);
     EXPECT_EQ(salvoAfter(1), thrower.throwGrenadeNumOri + 1);
+
+    // An enemy in the throw's way takes the first grenade's blast, by the gun's numbers.
+    const EnemyPoolItem& inTheWay = Dummy(Hero().posMgr->trs_grenadeFirePos->Position2D() - Position());
+    Attack(thrower.triggerAtkNum + 1);
+    WaitUntil([&] { return Wounds(inTheWay) > 0; }, 1);
+    ExpectOneGunHit(inTheWay, thrower.grenadeData.atkNumCorrect);
 }
 
 TEST_F(SkillsTest, AGrenadeExplodesOnItsLastBounce) {
