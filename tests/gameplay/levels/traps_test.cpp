@@ -1,10 +1,12 @@
 #include <list>
 
+#include "data/app_data.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/area_force.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/time.h"
 #include "foundation/pools/pool_manager.h"
+#include "foundation/state/game_manager.h"
 #include "foundation/state/global_proparty.h"
 #include "gameplay/levels/level_manager.h"
 #include "gameplay/weapons/bullet_pool.h"
@@ -190,12 +192,20 @@ TEST_F(TrapsTest, TravellingPlatformCarriesTheHeroWhoOutlivesItsRoom) {
 
     PutHero(platform.Position2D() + Vec2(0.5f, 1.2f));
     WaitUntil([&] { return Hero().Object().Parent() == &platform; }, 1);
+    // The level flow lets the room go, as a jump to another level does, while he rides.
     const Handle<PlayerManager> hero = &Hero();
-    LevelManager::Instance().sceneGoModel_cur->Object().Destroy();
-    Step(2);
+    const Handle<SceneObject> room = &LevelManager::Instance().sceneGoModel_cur->Object();
+    LevelManager::Instance().Jump2ChooseLevel(AppData::Instance().enemyLevel);
+    Wait(0.1);
+    ASSERT_EQ(Hero().Object().Parent(), &platform);
+    WaitUntil([&] { return !room; }, 2);
     ASSERT_TRUE(hero);
     EXPECT_TRUE(hero->IsRunning());
     EXPECT_EQ(hero->Object().Parent(), GlobalProparty::Scene_GoPar);
+    WaitUntil([] { return GameManager::IsGameFight() && LevelManager::Instance().sceneGoModel_cur; }, 5);
+    Wait(3);
+    Press("a");
+    WaitUntil([] { return Velocity().y > 5; }, 1);
 }
 
 TEST_F(TrapsTest, TurningPlatformPaysItsHalfTurnsAndIsGroundAgainAfterwards) {
