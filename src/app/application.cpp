@@ -23,13 +23,17 @@ EngineOptions EngineOptionsFor(const LaunchOptions& launch) {
             .settingsFile = launch.settingsFile};
 }
 
-void StartGame(const LaunchOptions& launch) {
+void CheckLaunch(const LaunchOptions& launch) {
     Settings::Get();  // A mistake in them stops the launch here, not when a service first looks.
     const std::vector<std::string> scenes = Scenes::Names();
     if (std::ranges::count(scenes, launch.scene) == 0) {
         throw std::runtime_error(
             fmt::format("there is no scene '{}'; the scenes are: {}", launch.scene, fmt::join(scenes, ", ")));
     }
+}
+
+void StartGame(const LaunchOptions& launch) {
+    CheckLaunch(launch);
 
     if (launch.dev || launch.skipTutorial) {
         GameSetting& switches = GlobalProparty::GameSetting();
@@ -52,6 +56,7 @@ int RunInWindow(int argc, char** argv) {
         options.useSoundDevice = true;
         options.openPages = true;
         Engine engine(options);
+        CheckLaunch(launch);  // Before the window, so that a mistake is told even where there is no display.
         const std::unique_ptr<Display> window = Display::OpenWindow("Tumbo", options.windowSize);
         StartGame(launch);
         RunUntilQuit(*window);

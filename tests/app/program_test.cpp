@@ -49,7 +49,7 @@ TEST_F(Program, WhatStopsALaunchIsSaidInOneLine) {
 
     const std::tuple<std::vector<std::string>, std::vector<std::string>, std::string> cases[] = {
         {{"--frobnicate"}, withDisplay, "--frobnicate"},
-        {{"--scene", "Nowhere"}, withDisplay, "Arena, "},
+        {{"--scene", "Nowhere"}, withoutDisplay, "Arena, "},
         {{"--content", broken}, withDisplay, "scenes/Splash.yaml:2"},
         {{}, withoutDisplay, "display"},
     };
