@@ -64,6 +64,7 @@ void LevelManager::InitInfo() {
 }
 
 void LevelManager::GoToGameFightScene() {
+    ++passage;
     isRunOver = isChapterWon = false;
     ChooseLevelRow();  // Already now, since the caller reports the run's start before the fade is over.
     DateTimeManager::Instance().SetStartGameDateTime();
@@ -214,11 +215,11 @@ void LevelManager::GoToNextTranslationScene() {
     if (isRunOver) return;
     Adverts::TryShowInterstitial();
     Adverts::ShowBanner();
-    const auto underBlack = [this] {
-        if (!isRunOver) ShowTransitRoom();
+    const auto underBlack = [this, from = passage] {
+        if (from == passage && !isRunOver) ShowTransitRoom();
     };
-    const auto afterwards = [this] {
-        if (cs_SceneGo_2NextLevel->Object().IsActive()) cs_SceneGo_2NextLevel->ShowPlayer();
+    const auto afterwards = [this, from = passage] {
+        if (from == passage && cs_SceneGo_2NextLevel->Object().IsActive()) cs_SceneGo_2NextLevel->ShowPlayer();
     };
     SwitchUnderBlack(underBlack, afterwards);
 }
@@ -231,8 +232,8 @@ void LevelManager::ShowTransitRoom() {
 }
 
 void LevelManager::GoToNextMissionPart() {
-    const auto leave = [this] {
-        if (isRunOver) return;
+    const auto leave = [this, from = passage] {
+        if (from != passage || isRunOver) return;
         StartRoutine(this, IE_GoToNextMissionPart([this] { cs_SceneGo_2NextLevel->OnHide(); }));
         Adverts::HideBanner();
     };
@@ -271,6 +272,7 @@ void LevelManager::EndRun(const std::string& lostResult) {
 }
 
 void LevelManager::GotoGameMainScene() {
+    ++passage;
     isRunOver = true;
     CancelTimers(this);
     GameManager::SetGameStateMainLayer();
@@ -290,6 +292,7 @@ void LevelManager::ShowMenu() {
 }
 
 void LevelManager::Jump2ChooseLevel(int level) {
+    ++passage;
     AppData::Instance().enemyLevel = level;
     Log::Debug("{}", level);
     isRunOver = isChapterWon = false;

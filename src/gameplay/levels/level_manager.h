@@ -99,6 +99,9 @@ private:
     void AbandonRun();
 
     AssetHandle loading;  ///< The room asked for last.
+    /// Counts the times the flow was sent elsewhere: a run's start, a developer jump, the way back to the menu. A step
+    /// that waited on the hero or the fade does nothing once it has moved on.
+    int passage = 0;
     bool isChapterWon = false;
     bool isRunOver = false;
 };

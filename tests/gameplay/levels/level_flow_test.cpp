@@ -306,6 +306,31 @@ TEST_F(LevelFlowTest, GivingUpAtAnyMomentBetweenTwoLevelsLeadsCleanlyToTheMenu) 
     }
 }
 
+TEST_F(LevelFlowTest, ADeveloperJumpOnTheWayOutOfTheTransitRoomLoadsOneRoom) {
+    LaunchWithRoom();
+    const auto intoTheDoor = [&] {
+        Room().list_doors.front()->PlayerAcross();
+        WaitUntil([&] { return HasDialog("TransitionDlg"); });
+    };
+    const auto intoThePortal = [&] {
+        intoTheDoor();
+        TapWhenReady("TCO_SkillItem");
+    };
+    for (const Action& leave : {Action(intoTheDoor), Action(intoThePortal)}) {
+        StartAt(kFirstLevel);
+        KillWhenAlive(2);
+        leave();
+        Flow().Jump2ChooseLevel(kLevelWithThreeColours);
+        WaitUntil([] { return Flow().sceneGoModel_cur && GlobalProparty::isPlayerReady; });
+        Wait(2);
+        EXPECT_EQ(State().At("level").At("id").AsInt(), kLevelWithThreeColours);
+        EXPECT_FALSE(Flow().cs_SceneGo_2NextLevel->Object().IsActive());
+        EXPECT_FALSE(HasDialog("ThreeChooseOneDlg"));
+        GiveUp();
+        CollectAndReachMenu();
+    }
+}
+
 TEST_F(LevelFlowTest, ARoomThatCannotBeLoadedLeadsBackToTheMenu) {
     AddContent("levels/Level_1/3.yaml", "name: NoLayout");
     LaunchWithRoom();
