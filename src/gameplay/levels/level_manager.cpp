@@ -309,6 +309,7 @@ Routine LevelManager::IE_Jump2ChooseLevel() {
     RefreshEnemyLevel(0);
     PlayerManager::Instance().SetPlayerRigType(BodyType::Static);
     cs_SceneGo_2NextLevel->OnHide();
+    Adverts::HideBanner();  // It is up from a door's crossing until the transit room is left.
     co_await InitSceneGo_FirstStep();
     if (isRunOver) co_return;
     HideBossBar();

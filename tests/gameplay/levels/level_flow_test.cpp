@@ -97,6 +97,17 @@ protected:
         EXPECT_TRUE(state.At("dialogs").items.empty());
     }
 
+    /// The shows and hides of the advert banner since the last call, as a word: "ShowHide".
+    std::string BannerCalls() {
+        std::string calls;
+        const Node answer = Do("services");
+        for (const Node& call : answer.At("calls").items) {
+            const std::string& name = call.At("name").text;
+            if (name == "ShowBanner" || name == "HideBanner") calls += name.substr(0, 4);
+        }
+        return calls;
+    }
+
     /// The values of one field in the analytics records of that name, since the last call.
     std::vector<std::string> Reported(const std::string& event, const std::string& field) {
         std::vector<std::string> values;
@@ -326,6 +337,7 @@ TEST_F(LevelFlowTest, ADeveloperJumpOnTheWayOutOfTheTransitRoomLoadsOneRoom) {
         EXPECT_EQ(State().At("level").At("id").AsInt(), kLevelWithThreeColours);
         EXPECT_FALSE(Flow().cs_SceneGo_2NextLevel->Object().IsActive());
         EXPECT_FALSE(HasDialog("ThreeChooseOneDlg"));
+        EXPECT_THAT(BannerCalls(), testing::EndsWith("Hide"));
         GiveUp();
         CollectAndReachMenu();
     }
