@@ -3,6 +3,7 @@
 #include "data/app_data.h"
 #include "data/prop_type.h"
 #include "foundation/pools/pool_manager.h"
+#include "foundation/utils/enum_extension.h"
 #include "gameplay/hero/player_manager.h"
 #include "gameplay/weapons/player_weapon_mgr.h"
 #include "screens/framework/ui_manager.h"
@@ -70,14 +71,22 @@ TEST_F(RunTest, FromTheSplashThroughTwoChaptersAndTheRewardsOutliveARelaunch) {
     PlayUntil("GameResultDlg");
     ASSERT_EQ(StateOf("gameState"), "Victory");
     Wait(3);  // The last coins land.
-    const int goldBefore = Owned(kGoldPropId);
+    const std::map<int, std::string> before = Wallet();
     Collect();
-    const int gold = Owned(kGoldPropId);
-    EXPECT_GT(gold, goldBefore);
+    const std::map<int, std::string> paid = Wallet();
+    EXPECT_GT(std::stoi(paid.at(kGoldPropId)), std::stoi(before.at(kGoldPropId)));
+    const auto morePieces = [&](const auto& prop) {
+        const int type = (prop.first - 10000) / 100;
+        return type == EnumExtension::ToInt(PropType::IntensityMat) &&
+               std::stoi(prop.second) > (before.contains(prop.first) ? std::stoi(before.at(prop.first)) : 0);
+    };
+    EXPECT_TRUE(std::ranges::any_of(paid, morePieces)) << "every result pays strengthening material";
 
     LaunchProcess();
     Wait(10);
-    EXPECT_EQ(Owned(kGoldPropId), gold);
+    EXPECT_EQ(Wallet(), paid);
+    EXPECT_TRUE(Shows("2.Crystal Mine"));
+    EXPECT_FALSE(Shows("Not unlocked"));
     StartRun();
     EXPECT_EQ(State().At("level").At("chapter").AsInt(), 2);
 }

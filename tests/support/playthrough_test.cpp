@@ -10,6 +10,15 @@ int PlaythroughTest::Owned(int propId) {
     return 0;
 }
 
+std::map<int, std::string> PlaythroughTest::Wallet() {
+    std::map<int, std::string> counts;
+    const Node answer = Do("save");
+    for (const Node& prop : answer.At("record").At("list_propDataNum").items) {
+        counts[prop.At("id").AsInt()] = prop.At("num").text;
+    }
+    return counts;
+}
+
 void PlaythroughTest::CloseAdvert() {
     if (StateOf("advert").empty()) return;
     TapWhenReady("btn_closeAdvert");

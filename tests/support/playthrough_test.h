@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "support/game_test.h"
@@ -11,6 +12,8 @@ protected:
     std::string StateOf(const std::string& key) { return State().At(key).text; }
     /// A prop's count in the progress record.
     int Owned(int propId);
+    /// Every count of the progress record, by prop id, as the record writes them.
+    std::map<int, std::string> Wallet();
 
     /// Waits out the advert, if one is showing, and closes it.
     void CloseAdvert();
