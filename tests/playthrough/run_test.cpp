@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "data/app_data.h"
+#include "data/game_setting.h"
 #include "data/prop_type.h"
 #include "foundation/pools/pool_manager.h"
+#include "foundation/state/global_proparty.h"
 #include "foundation/utils/enum_extension.h"
 #include "gameplay/hero/player_manager.h"
 #include "gameplay/weapons/player_weapon_mgr.h"
@@ -150,6 +152,26 @@ TEST_F(RunTest, TheHeroIsRevivedOnceAndHisSecondDeathEndsTheRun) {
     Collect();
     EXPECT_EQ(Record("kx_end_play").At("revive_times").AsInt(), 0);
     EXPECT_EQ(State().At("timeScale").AsFloat(), 1);
+}
+
+TEST_F(RunTest, TheCampaignsRulesLoseTheRunWhenTheirTimeRunsOut) {
+    constexpr int kReachThePlace = 8;  // 1-5
+    constexpr int kBeatTheTime = 16;   // 2-5
+    Launch();
+    GlobalProparty::GameSetting().isCreateEnemy = false;
+    PlayerManager::Instance().froceLive = true;
+    for (const int levelId : {kReachThePlace, kBeatTheTime}) {
+        SCOPED_TRACE(levelId);
+        Wait(1);
+        Calls();
+        AppData::Instance().enemyLevel = levelId;
+        StartRun();
+        WaitUntil([&] { return Shows("seconds"); }, 3);
+        WaitUntil([&] { return HasDialog("GameResultDlg"); }, 61);
+        EXPECT_EQ(StateOf("gameState"), "Defeated");
+        EXPECT_EQ(Record("kx_end_play").At("result").text, "Defeat");
+        Collect();
+    }
 }
 
 TEST_F(RunTest, TheServicesHearOfARunInOrder) {
