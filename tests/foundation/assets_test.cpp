@@ -134,5 +134,21 @@ TEST_F(ScramblerTest, ReplacesFilesWithoutAnExtensionOnce) {
     EXPECT_NE(scramble(Scratch() / "missing"), 0);
 }
 
+TEST_F(ScramblerTest, WithNoFolderScramblesTheStreamingAssetsBesideItsProgram) {
+    // Laid out as a build is: the programs in bin/, and what the game streams in generated/ beside it.
+    const auto program = Scratch() / "install" / "bin" / "tumbo-scramble";
+    std::filesystem::create_directories(program.parent_path());
+    std::filesystem::copy_file(ChildProcess::Program("tumbo-scramble"), program);
+    const auto bundle = WriteFile("install/generated/screens", "Abc");
+    const auto clip = WriteFile("install/generated/SoundsEffect/UIBtn.wav", "Abc");
+
+    ChildProcess tool({program.string(), "--key", "32"}, {}, true);
+    tool.ReadAllLines();
+    EXPECT_EQ(tool.Wait(), 0);
+    EXPECT_EQ(ReadFile(bundle.string() + ".u"), "aBC");
+    EXPECT_FALSE(exists(bundle));
+    EXPECT_EQ(ReadFile(clip), "Abc");
+}
+
 }  // namespace
 }  // namespace Quorvan

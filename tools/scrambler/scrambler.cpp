@@ -43,8 +43,12 @@ void FileUtility::Encypt(std::vector<std::uint8_t>& targetData, std::uint8_t key
     for (auto& byte : targetData) byte ^= key;
 }
 
+fs::path Builds::StreamingAssetsFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "generated";
+}
+
 void Builds::EncyptAssetBundle(const fs::path& path, std::uint8_t key, std::ostream& log) {
-    for (const auto& file : FilesWithoutExtension(path.empty() ? kStreamingAssetsFolder : path)) {
+    for (const auto& file : FilesWithoutExtension(path.empty() ? StreamingAssetsFolder() : path)) {
         log << "加密文件：" << file.string() << '\n';
         auto bytes = ReadBytes(file);
         FileUtility::Encypt(bytes, key);

@@ -18,7 +18,8 @@ public:
 /// Packaging steps, run by the build and never by the game.
 class Builds {
 public:
-    static constexpr const char* kStreamingAssetsFolder = "content/streaming";
+    /// Where the game reads its streaming assets: "generated", beside the folder that holds this program.
+    static std::filesystem::path StreamingAssetsFolder();
 
     /// Replaces every file under `path` (the streaming assets when empty) that has no dot in its name by a scrambled
     /// copy with the suffix ".u", naming each on `log`. Throws std::filesystem::filesystem_error at the first file
