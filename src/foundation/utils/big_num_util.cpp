@@ -10,6 +10,7 @@ constexpr int kGroupSize = 1000;
 constexpr int kLetters = 26;
 constexpr int kFirstOneLetterUnit = static_cast<int>(BigNumUnit::A);
 constexpr int kFirstTwoLetterUnit = static_cast<int>(BigNumUnit::Aa);
+static_assert(static_cast<int>(BigNumUnit::Z) == 27 && static_cast<int>(BigNumUnit::Dz) == 131);
 
 std::string UnitName(int unit) {
     if (unit < kFirstOneLetterUnit) return "k";

@@ -8,20 +8,16 @@
 
 namespace Quorvan {
 
+// clang-format off
 /// A power of 1000. Its name is "k" for 1, "A" to "Z" for 2 to 27, then "Aa" to "Az", "Ba" and so on, up to "Dz".
 enum class BigNumUnit {
-    k = 1,
-    A = 2,
-    Z = 27,
-    Aa = 28,
-    Az = 53,
-    Ba = 54,
-    Bz = 79,
-    Ca = 80,
-    Cz = 105,
-    Da = 106,
-    Dz = 131
+    k = 1, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Aa, Ab, Ac, Ad, Ae, Af, Ag, Ah, Ai, Aj, Ak, Al, Am, An, Ao, Ap, Aq, Ar, As, At, Au, Av, Aw, Ax, Ay, Az,
+    Ba, Bb, Bc, Bd, Be, Bf, Bg, Bh, Bi, Bj, Bk, Bl, Bm, Bn, Bo, Bp, Bq, Br, Bs, Bt, Bu, Bv, Bw, Bx, By, Bz,
+    Ca, Cb, Cc, Cd, Ce, Cf, Cg, Ch, Ci, Cj, Ck, Cl, Cm, Cn, Co, Cp, Cq, Cr, Cs, Ct, Cu, Cv, Cw, Cx, Cy, Cz,
+    Da, Db, Dc, Dd, De, Df, Dg, Dh, Di, Dj, Dk, Dl, Dm, Dn, Do, Dp, Dq, Dr, Ds, Dt, Du, Dv, Dw, Dx, Dy, Dz,
 };
+// clang-format on
 
 /// Amounts of any size, which travel as decimal texts and are shown in a short form such as "12.34k".
 class BigNumUtil {
