@@ -18,13 +18,13 @@ REGISTER_COMPONENT(Skill_GrenadeItemCreator, TCO_GoSkillBaseCreator, grenadeData
 void Skill_GrenadeItemCreator::OnCreate() {
     trs_firePos = PlayerManager::Instance().posMgr->trs_grenadeFirePos;
     EventManager::AddEvent(EventDicKey::Event_TCO, Event_TCO::evt_throwGrenade, this,
-                           &Skill_GrenadeItemCreator::CountAttack);
+                           &Skill_GrenadeItemCreator::ThrowGrenadeFunc);
     throwGrenadeNumFinal = throwGrenadeNumOri;
 }
 
 void Skill_GrenadeItemCreator::OnDestroy() {
     EventManager::DelEvent(EventDicKey::Event_TCO, Event_TCO::evt_throwGrenade, this,
-                           &Skill_GrenadeItemCreator::CountAttack);
+                           &Skill_GrenadeItemCreator::ThrowGrenadeFunc);
 }
 
 void Skill_GrenadeItemCreator::AddItems(int num) {
@@ -37,7 +37,7 @@ void Skill_GrenadeItemCreator::ClearData() {
     throwGrenadeNumFinal = throwGrenadeNumOri;
 }
 
-void Skill_GrenadeItemCreator::CountAttack() {
+void Skill_GrenadeItemCreator::ThrowGrenadeFunc() {
     if (++triggerAtkNum_count <= triggerAtkNum || !isCanRun) return;
     triggerAtkNum_count = 0;
     Chain().Repeat(throwGrenadeNumFinal, Chain().Do([this] { ThrowGrenade(); }).Wait(trowInterval)).Start(this);

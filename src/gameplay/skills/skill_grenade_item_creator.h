@@ -27,7 +27,7 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 
-    void CountAttack();
+    void ThrowGrenadeFunc();
 
     Handle<SceneObject> trs_firePos;
     int triggerAtkNum_count = 0;

@@ -29,7 +29,9 @@ protected:
             const int left = rect.at(0).AsInt(), top = rect.at(1).AsInt();
             const int right = left + rect.at(2).AsInt(), bottom = top + rect.at(3).AsInt();
             const std::string& path = widget.At("path").text;
-            if (widget.At("tappable").AsBool()) EXPECT_LE(bottom, stripTop + kRounding) << path;
+            if (widget.At("tappable").AsBool()) {
+                EXPECT_LE(bottom, stripTop + kRounding) << path;
+            }
             EXPECT_TRUE(left >= 0 && top >= 0 && right <= window.x && bottom <= window.y) << path;
         }
     }
