@@ -5,6 +5,7 @@
 #include "devtools/trials/tile_map_test.h"
 #include "engine/render/tile_map.h"
 #include "engine/scene/world.h"
+#include "engine/ui/image.h"
 #include "foundation/state/game_manager.h"
 #include "gameplay/weapons/player_weapon_mgr.h"
 #include "screens/framework/ui_manager.h"
@@ -79,6 +80,12 @@ TEST_F(DeveloperPanel, ChangesTheFightModeAndShowsOnePageAtATime) {
     Tap("Toggle_ChooseLevel");
     EXPECT_TRUE(Shows("Level id"));
     EXPECT_FALSE(Shows("Fight mode"));
+    // The tab that is on lets its plain picture go.
+    const auto plainPicture = [](const std::string& tab) {
+        return Handle(World::Current().FindObject(tab + "/Off"))->Require<Image>().color;
+    };
+    EXPECT_EQ(plainPicture("Toggle_ChooseLevel"), Color::Clear());
+    EXPECT_EQ(plainPicture("Toggle_FightMode"), Color::White());
     Tap("btn_OnHide_Fade");
     Tap("btn_GmOpen");
     EXPECT_TRUE(HasDialog("GMDlg"));
