@@ -50,6 +50,7 @@ void NoticeDlg::OnCreate() {
 
 void NoticeDlg::OnFrame() {
     timer += DateTimeManager::Instance().deltaTime;
+    // A toast shorter than the fold would otherwise restart the fold for ever and never close.
     if (timer <= disPlayTime || tween_close.IsPlaying()) return;
     timer = 0;
     tween_close.Restart();

@@ -123,6 +123,11 @@ TEST_F(ScreenFrameworkTest, AToastStaysForItsScaledTimeAndGivesWayToTheNext) {
     Time::SetScale(1);
     Wait(0.4);
     EXPECT_FALSE(HasDialog("NoticeDlg"));
+
+    // One shorter than its fold still folds away.
+    Screens().ShowDlg<NoticeDlg>(NoticeInfo{"brief", 0.05f});
+    Wait(0.5);
+    EXPECT_FALSE(HasDialog("NoticeDlg"));
 }
 
 TEST_F(ScreenFrameworkTest, TheFadeSwitchesUnderBlackInRealTimeAndStopsTouches) {
