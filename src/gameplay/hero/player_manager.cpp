@@ -69,11 +69,9 @@ void PlayerManager::OnStart() {
 void PlayerManager::OnFrame() {
     LetGoOfLostWall();
     ReadKeys();
-    if (isOnWall) {
-        CheckWall();
-    } else if (!isOnPlane && isBeginCheckOnPlane && IsOnColliderTop(planeLayerMask)) {
-        OnPlane();
-    }
+    if (isOnWall) CheckWall();
+    // Also just after sliding off a wall's end.
+    if (!isOnWall && !isOnPlane && isBeginCheckOnPlane && IsOnColliderTop(planeLayerMask)) OnPlane();
 }
 
 void PlayerManager::ReadKeys() {

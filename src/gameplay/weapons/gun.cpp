@@ -66,6 +66,7 @@ void Gun::OnFrame() {
 
 void Gun::Aim() {
     const PlayerManager& hero = PlayerManager::Instance();
+    // The camera's offset is in world space, so it leads towards the target on either side just as it is.
     const Vec3 followOffset = GlobalProparty::GetShootingTarget2PlayerDir() * cameraCenterOffset;
     if (hero.isOnWall) {
         const bool facesRight = hero.Dir() == ItemDir::Right;
@@ -91,9 +92,19 @@ void Gun::RepickNowAndThen() {
 }
 
 void Gun::LookForTarget() {
-    if (SearchNearestTarget() || isReset2OriPos) return;
-    ResetToOri();
-    if (!PlayerManager::Instance().isOnWall) AutoGettingBullet_Pre();
+    if (PlayerManager::Instance().isOnWall) {
+        GameManager::SetOnWallList_HalfEnemys(list_enemys, list_halfEnemys, Object().Position());
+        if (!list_halfEnemys.empty()) {
+            SearchNearestTarget();
+        } else if (!isReset2OriPos) {
+            ResetToOri();
+        }
+    } else if (!list_enemys.empty()) {
+        SearchNearestTarget();
+    } else if (!isReset2OriPos) {
+        ResetToOri();
+        AutoGettingBullet_Pre();
+    }
 }
 
 bool Gun::SearchNearestTarget() {
