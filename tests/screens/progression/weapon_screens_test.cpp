@@ -8,6 +8,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
+#include "foundation/state/constants.h"
 #include "foundation/state/global_proparty.h"
 #include "gameplay/enemies/enemy_manager.h"
 #include "gameplay/enemies/enemy_pool_item.h"
@@ -196,6 +197,26 @@ TEST_F(WeaponScreens, UpgradesAreRefusedWhenShortCappedOrComplete) {
     for (int level = 25; level < 30; ++level) Press("btn_liftWeapon");
     EXPECT_EQ(Weapon(101).levelNum, 30);
     ExpectRefusal("btn_liftWeapon", "The current weapon is at full level!");
+}
+
+TEST_F(WeaponScreens, StarsAreLitUpToTheCurrentCountAndOnlyUpToTheCap) {
+    LaunchWith(R"("weaponDatas": {"list_weaponDatas_gun": [{"id": 101, "starsNum": {"cur": 2}}]})");
+    Press("Toggle_Weapon");
+    SceneObject& row = *WeaponPanel::instance->GetWeaopnItem(101)->trs_Stars;
+    const auto lit = [&row] {
+        std::vector<bool> stars;
+        for (const SceneObject* star : row.Children()) {
+            const Color color = star->Require<Image>().color;
+            EXPECT_TRUE(color == MConstantValue::color_White || color == MConstantValue::color_Gray);
+            stars.push_back(color == MConstantValue::color_White);
+        }
+        return stars;
+    };
+    EXPECT_THAT(lit(), ElementsAre(true, true, false, false, false));
+
+    // A smaller cap leaves the stars beyond it as they were.
+    WeaponPanel::GetWeaponStar(3, 3, row);
+    EXPECT_THAT(lit(), ElementsAre(true, true, true, false, false));
 }
 
 TEST_F(WeaponScreens, TheBubbleOffersALookOnce) {
