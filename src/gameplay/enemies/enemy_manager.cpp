@@ -126,7 +126,7 @@ void EnemyManager::EnemyBullet_Hit(const Collider& other, int damage, bool isHit
 
 std::shared_ptr<PoolMat_Enemy> EnemyManager::GetEnemyMat() {
     auto mat = ObjectPool<PoolMat_Enemy>::Shared().Take();
-    if (!mat->selfMat) mat->InitInfo(Material());
+    if (!mat->selfMat) mat->InitInfo(Instance().shader_Enemy);
     mat->selfMat->addedColor = Color::Clear();
     return mat;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/render/material.h"
 #include "engine/scene/lazy_singleton.h"
 #include "foundation/game.h"
 #include "gameplay/enemies/enemy_hurt.h"
@@ -19,6 +20,7 @@ public:
     std::vector<Handle<EnemyPoolItem>> list_NotCountEnemyItems;  ///< Those of them whose spawner does not count.
     float RefreshDel = 1;
     Handle<SceneObject> trs_Player;
+    Material shader_Enemy;  ///< What each enemy's own material starts as: nothing added to its sprites.
 
     void AddEnemyItem2MonitorList(EnemyPoolItem& unit);
     void AddEenmyItemToNotCountList(EnemyPoolItem& unit);
@@ -45,6 +47,7 @@ public:
 
     /// Hurts the hero if `other` is his collider and `isHit` is clear, and then calls `callback`.
     static void EnemyBullet_Hit(const Collider& other, int damage, bool isHit, const Action& callback = {});
+    /// A material of its own for a new enemy, with no flash on it.
     static std::shared_ptr<PoolMat_Enemy> GetEnemyMat();
     static void EnemyHurt_NormalSetHpProgress(EnemyPoolItem& unit);
     static void EnemyHurt_BossSetHpProgress(EnemyPoolItem& unit);

@@ -68,6 +68,7 @@ void EnemyPoolItem::MakeReady() {
     m_aniItem = Object().GetInChildren<EnemyAniItemBase>();
     array_sprites = Object().GetAllInChildren<SpriteRenderer>(Search::IncludeInactive);
     for (const auto& sprite : array_sprites) sprite->material = mat->selfMat;
+    timer_HurtAddColorTime = QVTimer();
     NewGuideItems::TryTriggerEvtPoint(GuidePoint::kFirstEnemy);
 }
 
