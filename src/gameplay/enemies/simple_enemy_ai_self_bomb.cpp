@@ -43,6 +43,7 @@ void SimpleEnemyAi_SelfBomb::DeadBefore() {
     } else if (!attackRange) {
         JumpToPhase(EnemyNormalAttackingStartState::kName);
     }
+    // Last, as opening the attack window arms it again, and a bomb that is going off is nobody's target.
     enemyItem->enemyState = EnemyState::Dying;
 }
 

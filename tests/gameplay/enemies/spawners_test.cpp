@@ -1,5 +1,6 @@
 #include "enemy_room.h"
 #include "gameplay/enemies/enemy_show_ef_item.h"
+#include "gameplay/enemies/spawn_triggers.h"
 
 namespace Quorvan {
 namespace {
@@ -80,15 +81,30 @@ TEST_F(SpawnerTest, ABossIsAnnouncedAndItsWoundsCallForHelpOnce) {
     EXPECT_EQ(Reinforcements(), 1);
 }
 
-TEST_F(SpawnerTest, AKillTriggerCountsOneKindOfEnemy) {
-    Enter({Spawner(1, "bat_clear", "inventoryNum_Max: 2"), Spawner(2, "guoKui"),
+TEST_F(SpawnerTest, AKillTriggerCountsOneKindOfEnemyUntilItGoes) {
+    constexpr const char* kUnheard = "this event list is null:Event_EnemyCreateTrigger_KillEnemyNum _eventId1";
+    Enter({Spawner(1, "bat_clear", "inventoryNum_Max: 3"), Spawner(2, "guoKui"),
            Trigger("EnemyCreator_KillNumTrigger: {enemyId: 1, "
                    "array_TriggerPars: [{KillNum: 2, array_creatorItems: [Spawner2]}]}")});
-    Kill(NextEnemy());
+    const auto bat = [] {
+        for (const auto& enemy : EnemyManager::Instance().list_EnemyItems) {
+            if (enemy && enemy->id == 1) return enemy.Get();
+        }
+        return static_cast<EnemyPoolItem*>(nullptr);
+    };
+    NextEnemy();
+    Kill(*bat());
     EXPECT_EQ(Reinforcements(), 0);
-    Kill(NextEnemy());
+    Kill(*bat());
     EXPECT_FALSE(GameManager::IsGameVictory());
     EXPECT_EQ(Reinforcements(), 1);
+    EXPECT_EQ(CountLogged(kUnheard), 0);
+
+    // It leaves the bus as it goes, as it does with its room; the next kill of its kind is then heard by nobody.
+    Active<EnemyCreator_KillNumTrigger>().front()->Object().Destroy();
+    Step();
+    Kill(*bat());
+    EXPECT_EQ(CountLogged(kUnheard), 1);
 }
 
 TEST_F(SpawnerTest, ASurplusTriggerCountsStockAsWellAsTheLiving) {
