@@ -6,7 +6,9 @@
 #include "gameplay/enemies/enemy_attack_range.h"
 #include "gameplay/enemies/enemy_bullet.h"
 #include "gameplay/enemies/enemy_creator_item.h"
+#include "gameplay/enemies/enemy_gun.h"
 #include "gameplay/enemies/simple_bat_boss_ai.h"
+#include "gameplay/enemies/simple_long_atk_ai.h"
 #include "gameplay/levels/effects/ani_reward_item.h"
 
 namespace Quorvan {
@@ -185,6 +187,29 @@ TEST_F(EnemyTest, AFanFliesDownTheLinesThatWarnedOfIt) {
         EXPECT_TRUE(std::ranges::any_of(ends, [&](Vec3 end) { return glm::distance(ToVec2(end), wall.point) < 0.1f; }));
     }
     WaitUntil([] { return Active<EnemyBullet>().empty(); }, 3);
+}
+
+TEST_F(EnemyTest, AGunFiresItsWavesAfterItsChargeAndRestsASecondAfterThem) {
+    AddContent("templates/enemies/triple.yaml",
+               "{template: templates/enemies/daPao_clear, override: {Gun: {EnemyGun: {waveNum: 3}}}}");
+    Enter({Spawner(1, "triple")});
+    EnemyPoolItem& enemy = NextEnemy();
+    const EnemyGun& gun = *enemy.Object().Require<SimpleLongAtkAI>().gun;
+    WaitUntil([&] { return enemy.enemyState == EnemyState::SuperArmor; });
+    const float charged = Time::Now() + gun.mLookAtTime + gun.mStrageTime;
+    std::vector<float> shots;
+    std::size_t flying = 0;
+    WaitUntil([&] {
+        const std::size_t now = Active<EnemyBullet>().size();
+        if (now > flying) shots.push_back(Time::Now() - charged);
+        flying = now;
+        return enemy.enemyState == EnemyState::NormalLive;
+    });
+    const float rested = Time::Now() - charged;
+    constexpr float kFrame = 1 / 60.f;
+    ASSERT_EQ(shots.size(), 3U);
+    for (int wave = 0; wave < 3; ++wave) EXPECT_NEAR(shots[wave], 0.1f * static_cast<float>(wave), kFrame * 1.5f);
+    EXPECT_NEAR(rested, 1.3f, kFrame * 1.5f);
 }
 
 TEST_F(EnemyTest, ADashIsNotCutShortByAnEarlierDaze) {

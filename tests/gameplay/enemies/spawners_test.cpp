@@ -1,6 +1,8 @@
 #include "enemy_room.h"
+#include "engine/ui/image.h"
 #include "gameplay/enemies/enemy_show_ef_item.h"
 #include "gameplay/enemies/spawn_triggers.h"
+#include "gameplay/levels/scene_fight_info.h"
 
 namespace Quorvan {
 namespace {
@@ -73,12 +75,20 @@ TEST_F(SpawnerTest, ABossIsAnnouncedAndItsWoundsCallForHelpOnce) {
     Step();
     EXPECT_TRUE(HasDialog("BossWarningDlg"));
     EXPECT_EQ(EnemiesLeft(), 2);
+    const SceneFightInfo& info = SceneFightInfo::Instance();
+    EXPECT_TRUE(info.go_BossHpProgress->IsActive());
+    EXPECT_EQ(info.img_bossHpProgress->fillAmount, 1);
     boss.Hurt(Shot(boss.enemyInfo_Static.hpNum / 2 - 1));
+    EXPECT_NEAR(info.img_bossHpProgress->fillAmount, 0.5f, 0.05f);
     Wait(kLongEnoughToSpawn);
     EXPECT_EQ(Reinforcements(), 0);
     boss.Hurt(Shot(2));
     boss.Hurt(Shot(2));
     EXPECT_EQ(Reinforcements(), 1);
+
+    Kill(boss);
+    EXPECT_FALSE(info.go_BossHpProgress->IsActive());
+    EXPECT_TRUE(info.go_NormalEnemySurplusNum->IsActive());
 }
 
 TEST_F(SpawnerTest, AKillTriggerCountsOneKindOfEnemyUntilItGoes) {
