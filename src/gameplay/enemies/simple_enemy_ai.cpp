@@ -79,7 +79,9 @@ void SimpleEnemyAI::CorrectDir(Vec3 target) {
 }
 
 void SimpleEnemyAI::SetDir(ItemDir dir) {
-    if (std::exchange(mDir, dir) != dir) Object().SetEuler({0, dir == ItemDir::Right ? 180 : 0, 0});
+    if (std::exchange(mDir, dir) == dir) return;
+    mPlayerDir.y = dir == ItemDir::Right ? 180 : 0;
+    Object().SetEuler(mPlayerDir);
 }
 
 Vec3 SimpleEnemyAI::HeroPosition() {

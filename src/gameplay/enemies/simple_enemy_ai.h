@@ -63,6 +63,7 @@ protected:
     float SqrDistanceToHero() const;
 
 private:
+    Vec3 mPlayerDir{0};  ///< Its facing, as Euler angles in degrees.
     ItemDir mDir = ItemDir::Left;
 };
 

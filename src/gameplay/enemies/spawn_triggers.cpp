@@ -75,17 +75,17 @@ void EnemyCreator_KillNumTrigger::InitInfo() {
     killNum = 0;
     isListening = true;
     EventManager::AddEvent(EventDicKey::Event_EnemyCreateTrigger_KillEnemyNum, enemyId, this,
-                           &EnemyCreator_KillNumTrigger::OnKill);
+                           &EnemyCreator_KillNumTrigger::OnKillNumTriggerFunc);
     HoldBack(array_TriggerPars);
 }
 
 void EnemyCreator_KillNumTrigger::OnDestroy() {
     if (!isListening) return;
     EventManager::DelEvent(EventDicKey::Event_EnemyCreateTrigger_KillEnemyNum, enemyId, this,
-                           &EnemyCreator_KillNumTrigger::OnKill);
+                           &EnemyCreator_KillNumTrigger::OnKillNumTriggerFunc);
 }
 
-void EnemyCreator_KillNumTrigger::OnKill(int kills) {
+void EnemyCreator_KillNumTrigger::OnKillNumTriggerFunc(int kills) {
     killNum += kills;
     for (KillNumTriggerPar& condition : array_TriggerPars) {
         if (condition.KillNum <= killNum) FireOnce(condition);

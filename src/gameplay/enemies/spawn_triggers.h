@@ -67,7 +67,7 @@ public:
 
 private:
     void OnDestroy() override;
-    void OnKill(int kills);
+    void OnKillNumTriggerFunc(int kills);
 
     bool isListening = false;
 };
