@@ -155,6 +155,34 @@ TEST_F(LevelFlowTest, AClearOpensTheDoorsAndOnlyTheFirstOneTouchedIsCrossed) {
     EXPECT_THAT(Reported("kx_guide", "guide_name"), Not(Contains("0001001"))) << "only a first clear is reported";
 }
 
+TEST_F(LevelFlowTest, AClearWaitsASecondForTheDoorsAndAtAChaptersEndTwoForTheResult) {
+    LaunchWithRoom();
+    const auto isOpen = [] { return Room().list_doors.front()->DoorState() == DoorState::Open; };
+    StartAt(kLevelWithThreeColours);
+    KillWhenAlive(2);
+    Wait(0.9);
+    EXPECT_FALSE(HasDialog("VictoryDlg"));
+    EXPECT_FALSE(isOpen());
+    Wait(0.2);
+    EXPECT_TRUE(HasDialog("VictoryDlg"));
+    EXPECT_TRUE(isOpen());
+    GiveUp();
+    CollectAndReachMenu();
+
+    StartAt(kChapterEnd);
+    KillWhenAlive(2);
+    Wait(0.9);
+    EXPECT_FALSE(HasDialog("VictoryDlg"));
+    Wait(0.2);
+    EXPECT_TRUE(HasDialog("VictoryDlg"));
+    EXPECT_EQ(Result(), "成功");
+    Wait(0.8);
+    EXPECT_FALSE(HasDialog("GameResultDlg"));
+    Wait(0.2);
+    EXPECT_TRUE(HasDialog("GameResultDlg"));
+    EXPECT_FALSE(isOpen()) << "a chapter's last room keeps its doors shut";
+}
+
 TEST_F(LevelFlowTest, DoorsBeyondTheLevelsColoursAreRainbowAndCanCloseAgain) {
     LaunchWithRoom();
     StartAt(kFirstLevel);
