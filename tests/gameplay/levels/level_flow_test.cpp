@@ -171,7 +171,12 @@ TEST_F(LevelFlowTest, AClearWaitsASecondForTheDoorsAndAtAChaptersEndTwoForTheRes
 
     StartAt(kChapterEnd);
     KillWhenAlive(2);
+    LevelDoors& door = *Room().list_doors.front();
+    const DoorColor lastCrossed = door.doorColor == DoorColor::Green ? DoorColor::Blue : DoorColor::Green;
+    GlobalProparty::doorColor_lastLevel = lastCrossed;
+    door.PlayerAcross();  // as a rule that forces the hero through
     Wait(0.9);
+    EXPECT_EQ(GlobalProparty::doorColor_lastLevel, lastCrossed) << "the chapter ends here, with no pick to choose";
     EXPECT_FALSE(HasDialog("VictoryDlg"));
     Wait(0.2);
     EXPECT_TRUE(HasDialog("VictoryDlg"));
@@ -181,6 +186,7 @@ TEST_F(LevelFlowTest, AClearWaitsASecondForTheDoorsAndAtAChaptersEndTwoForTheRes
     Wait(0.2);
     EXPECT_TRUE(HasDialog("GameResultDlg"));
     EXPECT_FALSE(isOpen()) << "a chapter's last room keeps its doors shut";
+    EXPECT_FALSE(HasDialog("ThreeChooseOneDlg"));
 }
 
 TEST_F(LevelFlowTest, DoorsBeyondTheLevelsColoursAreRainbowAndCanCloseAgain) {
