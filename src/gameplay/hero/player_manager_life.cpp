@@ -147,7 +147,13 @@ void PlayerManager::ReliveInitInfo() {
     SetPlayerHpFull();
     SetDownGravity();
     SetPlayerRigType(BodyType::Dynamic);
-    GameManager::SetGameStateFight();
+    // A trap can kill him after his room is cleared; revived there, he goes back to the victory, not to a fight that is
+    // over and would wake the room's weapons and spawners again.
+    if (LevelManager::Instance().isTriggerMcFunc) {
+        GameManager::SetGameStateVictory();
+    } else {
+        GameManager::SetGameStateFight();
+    }
     SetPlayerInvisible(kBlinksAfterRevive);
 }
 

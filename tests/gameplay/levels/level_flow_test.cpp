@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/app_data.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "foundation/state/game_manager.h"
 #include "foundation/state/global_proparty.h"
@@ -187,6 +188,20 @@ TEST_F(LevelFlowTest, AClearWaitsASecondForTheDoorsAndAtAChaptersEndTwoForTheRes
     EXPECT_TRUE(HasDialog("GameResultDlg"));
     EXPECT_FALSE(isOpen()) << "a chapter's last room keeps its doors shut";
     EXPECT_FALSE(HasDialog("ThreeChooseOneDlg"));
+}
+
+TEST_F(LevelFlowTest, AHeroRevivedInAClearedRoomIsBackInItsVictory) {
+    LaunchWithRoom();
+    StartAt(kLevelWithThreeColours);
+    KillWhenAlive(2);
+    WaitUntil([] { return Room().list_doors.front()->DoorState() == DoorState::Open; });
+    Hero().Hurt(100, nullptr, true);  // as magma kills, whatever the state
+    WaitForDialog("PlayerDeadDlg");
+    Time::SetScale(1);
+    Hero().Rest2Live_GameLayer();
+    Wait(3);
+    EXPECT_EQ(Hero().playerState, PlayerManager::PlayerState::Live);
+    EXPECT_TRUE(GameManager::IsGameVictory());
 }
 
 TEST_F(LevelFlowTest, DoorsBeyondTheLevelsColoursAreRainbowAndCanCloseAgain) {
