@@ -38,7 +38,8 @@ Routine Skill_CruiseMissileCreator::FireVolleys() {
             for (int i = 0; i < scatteringBulletNum; ++i) {
                 const float angle = isScatteringbalance ? FanAngle(i, planned, scatteringAngle)
                                                         : Random::Float(-scatteringAngle / 2, scatteringAngle / 2);
-                ShootingMissile(Turned(trs_firePos->Right(), angle));
+                bulletDir = Turned(trs_firePos->Right(), angle);
+                ShootingMissile(bulletDir);
                 co_await Wait::Seconds(fireInterval);
             }
         }

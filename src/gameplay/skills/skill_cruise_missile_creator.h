@@ -19,6 +19,7 @@ public:
     int oriScatteringBulletNum = 1;    ///< The same before any pick.
     float fireInterval = 0;            ///< Seconds between the missiles of a volley.
     float fireWaveInterval = 5;        ///< Seconds between volleys.
+    Vec3 bulletDir{1, 0, 0};           ///< Of the last launch.
 
     void AddItems(int num) override;
     void ClearData() override;

@@ -44,12 +44,12 @@ void Skill_GrenadeItemCreator::ThrowGrenadeFunc() {
 }
 
 void Skill_GrenadeItemCreator::ThrowGrenade() {
-    const float speed = VectorExtension::GetFloatRandomNum(throwVelocity);
+    throwVelocity_use = VectorExtension::GetFloatRandomNum(throwVelocity);
     auto* grenade = PoolManager::GetPool<BulletPool>().GetBullet<Skill_GrenadeItem_PoolItem>(
         Bullet_PoolItemType::TCO_GrenadeItem, trs_firePos->Position());
     if (!grenade) return;
     grenade->grenadeData = grenadeData;
-    grenade->rig->SetVelocity(ToVec2(trs_firePos->Right()) * speed);
+    grenade->rig->SetVelocity(ToVec2(trs_firePos->Right()) * throwVelocity_use);
     grenade->InitInfo();
 }
 

@@ -13,6 +13,7 @@ public:
     int throwGrenadeNumOri = 5;    ///< Grenades a salvo before any pick.
     int throwGrenadeNumFinal = 0;  ///< The same now.
     float trowInterval = 0.2f;     ///< Seconds between the grenades of a salvo.
+    float throwVelocity_use = 0;   ///< The speed of the last throw.
     int triggerAtkNum = 10;        ///< Attacks that throw nothing; the next one throws.
     int triggerAtkNum_min = 4;     ///< Not read.
 

@@ -21,6 +21,7 @@ REGISTER_COMPONENT(Skill_RotateAround, TCO_GoSkillBaseCreator, rotSpeed, radius,
 void Skill_RotateAround::OnStart() {
     if (isReverseRot) rotSpeed = -rotSpeed;
     if (itemReverseRot) itemRotSpeed = -itemRotSpeed;
+    tmpEnemyHurt = {.weaponType = PlayerWeaponType::Skill_RotateAround};
 }
 
 void Skill_RotateAround::OnFrame() {
@@ -65,10 +66,10 @@ void Skill_RotateAround::ResetItemPos() {
 
 void Skill_RotateAround::OnOverlapBegin(Collider& other) {
     if (other.Object().tag != Mtags::tag_enemy) return;
-    const int damage = static_cast<int>(atkNumCorrect * static_cast<float>(PlayerWeaponMgr::GetAtkNum_Sword()));
+    tmpEnemyHurt._num = static_cast<int>(atkNumCorrect * static_cast<float>(PlayerWeaponMgr::GetAtkNum_Sword()));
     EffectsPool::Get().GetEffect(Effect_PoolItemType::EnemyHurt_Sword,
                                  ToVec3(other.ClosestPoint(Object().Position2D())));
-    other.Object().Require<EnemyPoolItem>().Hurt({.weaponType = PlayerWeaponType::Skill_RotateAround, ._num = damage});
+    other.Object().Require<EnemyPoolItem>().Hurt(tmpEnemyHurt);
 }
 
 }  // namespace Quorvan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/enemies/enemy_hurt.h"
 #include "gameplay/skills/tco_go_skill_base_creator.h"
 
 namespace Quorvan {
@@ -18,6 +19,7 @@ public:
     bool itemReverseRot = false;
     Asset<ObjectTemplate> go_itemPre;  ///< Not read: the blades come from the bullet pool.
     std::vector<Handle<BulletPoolItem>> list_Item;
+    EnemyHurt tmpEnemyHurt;  ///< Every blade's hit; only its damage changes.
 
     void AddItems(int num) override;
     void ClearData() override;
