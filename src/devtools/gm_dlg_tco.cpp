@@ -41,14 +41,15 @@ void GMDlg_TCO::InitInfo() {
     }
 }
 
-void GMDlg_TCO::InitItem(GMDlg_TCO_item& item, std::size_t index) const {
+void GMDlg_TCO::InitItem(GMDlg_TCO_item& item, std::size_t index) {
     const TCO_SkillSetInfo& skill = tcoDlg->list_SkillSetInfo.at(index);
     item.img_icon->sprite = skill.icon;
     item.skillType = skill.skillType;
     item.skillId = skill.skillId;
     item.text_id->SetText(std::to_string(skill.skillId));
 
-    const TCO_ConfigInfo row = ConfigManager::Instance().tcoConfig->GetInfoFromSkillId(skill.skillId);
+    tmpLevelDataConfigInfo = ConfigManager::Instance().tcoConfig->GetInfoFromSkillId(skill.skillId);
+    const TCO_ConfigInfo& row = tmpLevelDataConfigInfo;
     const float value = row.isIntNum == 1 ? static_cast<float>(VectorExtension::GetIntRandomNum(row.propertyRange))
                                           : VectorExtension::GetFloatRandomNum(row.propertyRange);
     item.handler_tcoSkill = BindSkillEffect(skill.skillId, value, item.pars, tcoDlg->tco_GoSkillMgr);

@@ -40,11 +40,12 @@ public:
     void InitInfo() override;
     void OnShow() override;
     /// Makes `item` the row of the picker's skill at `index`, and rolls its value.
-    void InitItem(GMDlg_TCO_item& item, std::size_t index) const;
+    void InitItem(GMDlg_TCO_item& item, std::size_t index);
     void RefreshTcoLevelMark(GMDlg_TCO_item& item) const;
 
 private:
     Handle<ThreeChooseOneDlg> tcoDlg;
+    TCO_ConfigInfo tmpLevelDataConfigInfo;  ///< The skill row looked up last.
 };
 
 }  // namespace Quorvan

@@ -41,7 +41,9 @@ void RotateDirTest::TestLocalDir() {
 
 void RotateDirTest::SetRot(Vec3 offsetAngles) {
     const float sign = Random::Int(0, 2) == 0 ? -1 : 1;
-    Object().SetUp(FromEuler(trs_target->Euler() + offsetAngles * sign) * -trs_target->Position());
+    const Vec3 turned = trs_target->Euler() + offsetAngles * sign;
+    trs_target->SetEuler(turned);
+    Object().SetUp(FromEuler(turned) * -trs_target->Position());
 }
 
 void RotateDirTest::SetAngle(float angle) {

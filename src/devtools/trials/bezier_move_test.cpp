@@ -94,6 +94,8 @@ void BezierMoveTest::NextWaypoint() {
     }
 }
 
+// The heading is taken afresh each frame, and the last short step lands on the target. A heading taken once, at the
+// turn, with steps of 0.06 against an arrival of 0.01, would fly past the target for ever and never arrive.
 void BezierMoveTest::Home() {
     nextPos = m_targetTrs->Position();
     const Vec3 gap = nextPos - Object().Position();
