@@ -62,7 +62,7 @@ public:
     operator T*() const { return Get(); }
     T* operator->() const { return &**this; }
     T& operator*() const {
-        if (!life.IsAlive()) ThrowEmptyHandle();
+        if (!life.IsAlive() || !object) ThrowEmptyHandle();
         return *object;
     }
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <queue>
+#include <utility>
 
 #include "engine/core/random.h"
 

@@ -1,5 +1,7 @@
 #include "engine/physics/collider_index.h"
 
+#include <utility>
+
 #include "engine/scene/scene_object.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "engine/physics/physics_system.h"
 
+#include <utility>
+
 #include "engine/scene/time.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "engine/physics/touches.h"
 
+#include <utility>
+
 #include "engine/physics/contact.h"
 #include "engine/physics/rigid_body.h"
 

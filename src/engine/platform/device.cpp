@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace engine {
 namespace {

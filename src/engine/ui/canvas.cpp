@@ -85,7 +85,7 @@ void Canvas::Draw(Batcher& batcher) {
         Placement placement = element->Object().WorldPlacement();
         placement.origin += ToVec3(surroundings.drawOffset);
         batcher.SetTransform(placement);
-        element->Guarded([&] { element->Draw(batcher, surroundings.tint); });
+        element->Guarded([&batcher, element = element, tint = surroundings.tint] { element->Draw(batcher, tint); });
     }
     if (clip) batcher.PopClip();
 }

@@ -1,5 +1,7 @@
 #include "engine/ui/interface.h"
 
+#include <utility>
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
 

@@ -1,5 +1,7 @@
 #include "foundation/time/time_scale_mgr.h"
 
+#include <utility>
+
 #include "engine/scene/time.h"
 #include "engine/timing/delay.h"
 #include "foundation/state/game_manager.h"

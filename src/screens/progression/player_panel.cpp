@@ -1,5 +1,7 @@
 #include "screens/progression/player_panel.h"
 
+#include <fmt/format.h>
+
 #include "data/app_data.h"
 #include "data/config_manager.h"
 #include "data/tables/talent_config.h"
