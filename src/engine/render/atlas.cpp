@@ -14,7 +14,7 @@ constexpr int kLargePage = 4096;
 constexpr int kTallestViewOnSmallPages = 1300;
 constexpr int kWhitePatch = 4;  // Pixels each way, in the corner of every page.
 constexpr int kMargin = 1;
-constexpr int kShelfStep = 8;
+constexpr std::uint64_t kStaleFrames = 30;  // A picture not drawn for half a second may give up its place.
 constexpr float kStepsPerDoubling = 2;
 constexpr float kStepTolerance = 0.15f;  // Of a step: a sprite may be drawn about 5% larger than its pixels.
 constexpr float kSmallestSide = 12;      // Pixels. Things that grow from nothing start from this picture.
@@ -43,18 +43,27 @@ std::uint64_t SpriteKey(const Sprite& sprite, int step, bool silhouette) {
            (silhouette ? 1U : 0U);
 }
 
+template <class Box>
+bool Overlaps(const Box& a, const Box& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+template <class Box>
+bool Contains(const Box& outer, const Box& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
 }  // namespace
 
 Atlas::Atlas(RenderDevice& device) : device(device) {}
 
-std::optional<AtlasRegion> Atlas::Find(std::uint64_t key) const {
-    const auto found = pictures.find(key);
-    if (found == pictures.end()) return std::nullopt;
-    return found->second;
+std::optional<AtlasRegion> Atlas::Find(std::uint64_t key) {
+    return Use(pictures, key);
 }
 
 AtlasRegion Atlas::Add(std::uint64_t key, const Bitmap& picture) {
-    return pictures[key] = Place(picture);
+    return Place(pictures, key, picture);
 }
 
 AtlasRegion Atlas::Get(const Sprite& sprite, float scale, bool silhouette) {
@@ -66,15 +75,14 @@ AtlasRegion Atlas::Get(const Sprite& sprite, float scale, bool silhouette) {
 
     // One step sharper still filters well, and spares a second picture of whatever squashes or pulses.
     for (const int candidate : {step, step + 1})
-        if (const auto found = sprites.find(SpriteKey(sprite, candidate, silhouette)); found != sprites.end())
-            return found->second;
+        if (const auto found = Use(sprites, SpriteKey(sprite, candidate, silhouette))) return *found;
 
     const Vec2 size = sprite.Size() * std::exp2(static_cast<float>(step) / kStepsPerDoubling);
     Bitmap picture = sprite.Rasterise(std::max(static_cast<int>(std::lround(size.x)), 1),
                                       std::max(static_cast<int>(std::lround(size.y)), 1));
     if (silhouette)
         for (Pixel& pixel : picture.pixels) pixel = {pixel.a, pixel.a, pixel.a, pixel.a};
-    return sprites[SpriteKey(sprite, step, silhouette)] = Place(picture);
+    return Place(sprites, SpriteKey(sprite, step, silhouette), picture);
 }
 
 Vec2 Atlas::White() const {
@@ -86,6 +94,7 @@ int Atlas::FirstPage() {
 }
 
 void Atlas::BeginFrame(int height) {
+    ++frame;
     if (pagesNeeded == 0) pagesNeeded = pages.size();
     const int size = height > kTallestViewOnSmallPages ? kLargePage : kSmallPage;
     if (pages.size() > pagesNeeded || size != pageSize) Forget();
@@ -93,41 +102,112 @@ void Atlas::BeginFrame(int height) {
     viewHeight = height;
 }
 
-AtlasRegion Atlas::Place(const Bitmap& picture) {
-    if (picture.pixels.empty()) return Place(Bitmap(1, 1));
-    const int longestSide = pageSize - kShelfStep - kWhitePatch - 2 * kMargin;
-    if (std::max(picture.width, picture.height) > longestSide) return Place(Shrunk(picture, longestSide));
-
-    const Bitmap padded = WithMargin(picture);
-    for (Page& page : pages)
-        if (const auto region = PlaceOn(page, padded)) return *region;
-    return PlaceOn(AddPage(), padded).value();
+std::optional<AtlasRegion> Atlas::Use(Store& store, std::uint64_t key) {
+    const auto found = store.find(key);
+    if (found == store.end()) return std::nullopt;
+    found->second.lastDrawn = frame;
+    return found->second.region;
 }
 
-std::optional<AtlasRegion> Atlas::PlaceOn(Page& page, const Bitmap& padded) {
-    Shelf* best = nullptr;
-    for (Shelf& shelf : page.shelves) {
-        const bool fits = shelf.height >= padded.height && shelf.used + padded.width <= pageSize;
-        if (fits && (best == nullptr || shelf.height < best->height)) best = &shelf;
-    }
-    const int top = page.shelves.back().top + page.shelves.back().height;
-    const int height = (padded.height + kShelfStep - 1) / kShelfStep * kShelfStep;
-    const bool wasteful = best == nullptr || best->height > 2 * height;
-    if (wasteful && top + height <= pageSize) best = &page.shelves.emplace_back(Shelf{top, height, 0});
-    if (best == nullptr) return std::nullopt;
+AtlasRegion Atlas::Place(Store& store, std::uint64_t key, const Bitmap& picture) {
+    if (picture.pixels.empty()) return Place(store, key, Bitmap(1, 1));
+    const int longestSide = pageSize - kWhitePatch - 2 * kMargin;
+    if (std::max(picture.width, picture.height) > longestSide) return Place(store, key, Shrunk(picture, longestSide));
 
-    device.Upload(page.texture, best->used, best->top, padded);
-    const Vec2 corner(best->used + kMargin, best->top + kMargin);
-    const Vec2 size(padded.width - 2 * kMargin, padded.height - 2 * kMargin);
-    best->used += padded.width;
-    const auto side = static_cast<float>(pageSize);
-    return AtlasRegion{page.texture, corner / side, (corner + size) / side, size};
+    const Bitmap padded = WithMargin(picture);
+    std::optional<Stored> stored = PlaceOnSomePage(padded);
+    if (!stored && FreeStale()) stored = PlaceOnSomePage(padded);
+    if (!stored) {
+        AddPage();
+        stored = PlaceOnSomePage(padded);
+    }
+    return (store[key] = stored.value()).region;
+}
+
+std::optional<Atlas::Stored> Atlas::PlaceOnSomePage(const Bitmap& padded) {
+    for (std::size_t index = 0; index < pages.size(); ++index) {
+        // The empty box that leaves the least on its shorter side, then on its longer side.
+        Page& page = pages[index];
+        std::optional<Box> best;
+        std::pair<int, int> bestWaste;
+        for (const Box& space : page.free) {
+            const int wasteX = space.width - padded.width;
+            const int wasteY = space.height - padded.height;
+            if (wasteX < 0 || wasteY < 0) continue;
+            const std::pair<int, int> waste = std::minmax(wasteX, wasteY);
+            if (!best || waste < bestWaste) {
+                best = Box{space.x, space.y, padded.width, padded.height};
+                bestWaste = waste;
+            }
+        }
+        if (!best) continue;
+
+        Occupy(page, *best);
+        device.Upload(page.texture, best->x, best->y, padded);
+        const Vec2 corner(best->x + kMargin, best->y + kMargin);
+        const Vec2 size(padded.width - 2 * kMargin, padded.height - 2 * kMargin);
+        const auto side = static_cast<float>(pageSize);
+        return Stored{{page.texture, corner / side, (corner + size) / side, size}, index, *best, frame};
+    }
+    return std::nullopt;
+}
+
+bool Atlas::FreeStale() {
+    bool freed = false;
+    for (Store* store : {&pictures, &sprites}) {
+        freed |= std::erase_if(*store,
+                               [&](const auto& entry) { return frame - entry.second.lastDrawn >= kStaleFrames; }) > 0;
+    }
+    if (!freed) return false;
+
+    for (Page& page : pages) {
+        page.free = {Box{0, 0, pageSize, pageSize}};
+        Occupy(page, {0, 0, kWhitePatch, kWhitePatch});
+    }
+    for (const Store* store : {&pictures, &sprites})
+        for (const auto& [key, stored] : *store) Occupy(pages[stored.page], stored.box);
+    return true;
+}
+
+void Atlas::Occupy(Page& page, const Box& box) {
+    // Each empty box that the new one cuts gives way to the largest boxes of what is left of it.
+    std::vector<Box> kept;
+    std::vector<Box> cut;
+    for (const Box& space : page.free) {
+        if (!Overlaps(space, box)) {
+            kept.push_back(space);
+            continue;
+        }
+        const int right = box.x + box.width;
+        const int bottom = box.y + box.height;
+        const int spaceRight = space.x + space.width;
+        const int spaceBottom = space.y + space.height;
+        if (box.x > space.x) cut.push_back({space.x, space.y, box.x - space.x, space.height});
+        if (right < spaceRight) cut.push_back({right, space.y, spaceRight - right, space.height});
+        if (box.y > space.y) cut.push_back({space.x, space.y, space.width, box.y - space.y});
+        if (bottom < spaceBottom) cut.push_back({space.x, bottom, space.width, spaceBottom - bottom});
+    }
+    // A box inside another is no largest box. Of two equal ones, the first stays.
+    const auto inside = [&](std::size_t index) {
+        const Box& piece = cut[index];
+        if (std::ranges::any_of(kept, [&](const Box& other) { return Contains(other, piece); })) return true;
+        for (std::size_t other = 0; other < cut.size(); ++other) {
+            if (other == index || !Contains(cut[other], piece)) continue;
+            if (!Contains(piece, cut[other]) || other < index) return true;
+        }
+        return false;
+    };
+    for (std::size_t index = 0; index < cut.size(); ++index)
+        if (!inside(index)) kept.push_back(cut[index]);
+    page.free = std::move(kept);
 }
 
 Atlas::Page& Atlas::AddPage() {
     const int texture = device.CreateTexture(pageSize, pageSize, Blend::Over);
     device.Upload(texture, 0, 0, Bitmap(kWhitePatch, kWhitePatch, {255, 255, 255, 255}));
-    return pages.emplace_back(Page{texture, {Shelf{0, kWhitePatch, kWhitePatch}}});
+    Page& page = pages.emplace_back(Page{texture, {Box{0, 0, pageSize, pageSize}}});
+    Occupy(page, {0, 0, kWhitePatch, kWhitePatch});
+    return page;
 }
 
 void Atlas::Forget() {

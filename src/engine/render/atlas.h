@@ -28,13 +28,14 @@ struct AtlasRegion {
 };
 
 /// Packs sprites and glyphs into a few large textures as they are first drawn, so that a frame takes few draw calls.
-/// When stale pictures have spilled onto a further page it forgets everything between two frames and fills up again.
+/// A picture that has not been drawn for a while gives up its place when room is short. When the pictures of a frame
+/// still spill onto a further page it forgets everything between two frames and fills up again.
 class Atlas {
 public:
     explicit Atlas(RenderDevice& device);
 
     /// A picture that was added under this key, unless it has been forgotten since. Keys are the caller's to choose.
-    std::optional<AtlasRegion> Find(std::uint64_t key) const;
+    std::optional<AtlasRegion> Find(std::uint64_t key);
     /// Stores a picture. Its edge pixels are repeated around it, so leave a clear margin where the edge should be soft.
     AtlasRegion Add(std::uint64_t key, const Bitmap& picture);
 
@@ -50,27 +51,40 @@ public:
     void BeginFrame(int viewHeight);
 
 private:
-    struct Shelf {
-        int top = 0;
+    /// Texels of a page, from its top left.
+    struct Box {
+        int x = 0;
+        int y = 0;
+        int width = 0;
         int height = 0;
-        int used = 0;
     };
     struct Page {
         int texture = 0;
-        std::vector<Shelf> shelves;
+        std::vector<Box> free;  ///< Every largest empty box; they overlap.
     };
+    struct Stored {
+        AtlasRegion region;
+        std::size_t page = 0;
+        Box box;  ///< With its margin.
+        std::uint64_t lastDrawn = 0;
+    };
+    using Store = std::unordered_map<std::uint64_t, Stored>;
 
-    AtlasRegion Place(const Bitmap& picture);
-    std::optional<AtlasRegion> PlaceOn(Page& page, const Bitmap& padded);
+    std::optional<AtlasRegion> Use(Store& store, std::uint64_t key);
+    AtlasRegion Place(Store& store, std::uint64_t key, const Bitmap& picture);
+    std::optional<Stored> PlaceOnSomePage(const Bitmap& padded);
+    bool FreeStale();
+    void Occupy(Page& page, const Box& box);
     Page& AddPage();
     void Forget();
 
     RenderDevice& device;
     std::vector<Page> pages;
-    std::unordered_map<std::uint64_t, AtlasRegion> pictures;
-    std::unordered_map<std::uint64_t, AtlasRegion> sprites;
+    Store pictures;
+    Store sprites;
     int pageSize = 0;
     int viewHeight = 0;
+    std::uint64_t frame = 0;
     std::size_t pagesNeeded = 0;  ///< What the first frame after forgetting took; 0 until that frame is over.
 };
 

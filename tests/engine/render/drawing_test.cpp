@@ -177,6 +177,23 @@ TEST_F(DrawingTest, StaysRightWhileTheAtlasFillsAndIsForgotten) {
     EXPECT_EQ(display->DrawCalls(), 1);
 }
 
+TEST_F(DrawingTest, PicturesLongOutOfSightGiveWaySoThatAFrameKeepsToOnePage) {
+    // Four of these fill a page. Each is drawn once, beside the flag, and then not for a second.
+    Screen::Get().SetWindowSize({360, 640});
+    Make("{position: [0, 7], SpriteRenderer: {sprite: flag, sortingOrder: 1}}");
+    for (int i = 0; i < 9; ++i) {
+        const std::string name = fmt::format("large{}", i);
+        AddArt(name, R"(viewBox="-500 -500 1000 1000")", R"(<circle r="50" fill="#0f0"/>)");
+        SceneObject& large = Make("SpriteRenderer: {sprite: " + name + "}");
+        Shoot();
+        EXPECT_EQ(display->DrawCalls(), 1) << i;
+        EXPECT_TRUE(Near(At(0, 0), kGreen)) << i;
+        EXPECT_TRUE(Near(At(1.5, 7), kBlue)) << i;
+        large.DestroyNow();
+        for (int frame = 0; frame < 60; ++frame) display->Draw();
+    }
+}
+
 TEST_F(DrawingTest, AWideWindowGetsBarsAndAnOverlayDrawsOnTop) {
     Screen::Get().SetWindowSize({400, 200});
     camera->background = {0, 0, 1, 1};
