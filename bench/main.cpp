@@ -17,6 +17,8 @@ namespace fs = std::filesystem;
 using namespace engine;
 
 constexpr int kCrowd = 30;
+constexpr int kRuns = 50;
+constexpr int kWarmUpRuns = 10;  // Pools, caches and the allocator settle in these.
 constexpr const char* kSoftwareGl = "LIBGL_ALWAYS_SOFTWARE=1";
 
 struct Budget {
@@ -24,15 +26,17 @@ struct Budget {
     double limit;
 };
 
-constexpr Budget kBudgets[] = {{"sim_ms_p50", 0.4},  {"sim_ms_p99", 1.5},     {"sim_growth_10x", 12},
-                               {"frame_ms_p99", 10}, {"draw_calls", 40},      {"scene_load_ms", 300},
-                               {"room_load_ms", 16}, {"first_frame_ms", 400}, {"peak_rss_mb", 180}};
+constexpr Budget kBudgets[] = {{"sim_ms_p50", 0.4},       {"sim_ms_p99", 1.5},      {"sim_growth_10x", 12},
+                               {"frame_ms_p99", 10},      {"draw_calls", 40},       {"scene_load_ms", 300},
+                               {"room_load_ms", 16},      {"first_frame_ms", 400},  {"peak_rss_mb", 180},
+                               {"runs_rss_growth_mb", 1}, {"runs_object_growth", 0}};
 
 Figures Measure(const std::string& part, const fs::path& dataFolder) {
     if (part == "loading") return MeasureLoading(dataFolder);
     if (part == "simulation") return MeasureSimulation(dataFolder, kCrowd);
     if (part == "crowd") return MeasureSimulation(dataFolder, kCrowd * 10);
     if (part == "drawing") return MeasureDrawing(dataFolder, kCrowd);
+    if (part == "runs") return MeasureRuns(dataFolder, kRuns, kWarmUpRuns);
     throw std::runtime_error("there is no measurement '" + part + "'");
 }
 
@@ -64,16 +68,17 @@ double MeasureFirstFrame(const fs::path& dataFolder) {
 void Report(bool asJson) {
     const fs::path dataFolder = fs::temp_directory_path() / fmt::format("tumbo-bench-{}", getpid());
     Figures figures;
-    for (const char* part : {"loading", "simulation", "drawing"}) figures.merge(MeasureInChild(part, dataFolder));
+    for (const char* part : {"loading", "simulation", "drawing", "runs"})
+        figures.merge(MeasureInChild(part, dataFolder));
     figures["sim_growth_10x"] = MeasureInChild("crowd", dataFolder).at("sim_ms_p50") / figures.at("sim_ms_p50");
     figures["first_frame_ms"] = MeasureFirstFrame(dataFolder);
     fs::remove_all(dataFolder);
 
     Node json;
-    fmt::print("{:<16}{:>10}{:>10}\n", "", "measured", "budget");
+    fmt::print("{:<20}{:>10}{:>10}\n", "", "measured", "budget");
     for (const auto& [key, limit] : kBudgets) {
         const double figure = std::round(figures.at(key) * 1000) / 1000;
-        fmt::print("{:<16}{:>10.3f}{:>10}{}\n", key, figure, limit, figure > limit ? "  over" : "");
+        fmt::print("{:<20}{:>10.3f}{:>10}{}\n", key, figure, limit, figure > limit ? "  over" : "");
         json.Set(key, Encode(figure));
     }
     if (asJson) fmt::print("{}\n", WriteJson(json));

@@ -1,16 +1,23 @@
 #include "measurements.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 
 #include "app/application.h"
+#include "data/app_data.h"
+#include "data/prop_type.h"
+#include "drive/driver.h"
 #include "drive/player/player.h"
 #include "engine/assets/decode.h"
+#include "engine/assets/json.h"
 #include "engine/platform/device.h"
 #include "engine/platform/display.h"
 #include "engine/scene/object_template.h"
 #include "engine/scene/world.h"
+#include "foundation/pools/pool_manager.h"
 #include "foundation/state/game_manager.h"
 #include "gameplay/enemies/a_star_mgr.h"
 #include "gameplay/enemies/enemy_creator_item.h"
@@ -18,6 +25,7 @@
 #include "gameplay/hero/player_manager.h"
 #include "gameplay/levels/level_manager.h"
 #include "gameplay/skills/tco_go_skill_mgr.h"
+#include "screens/progression/prop_data_mgr.h"
 
 namespace bench {
 namespace {
@@ -94,6 +102,105 @@ private:
     drive::Player player;
 };
 
+int CountObjects(const SceneObject& root) {
+    int count = 1;
+    for (const SceneObject* child : root.Children()) count += CountObjects(*child);
+    return count;
+}
+
+/// The game as a player plays it from the main menu: by taps and the built-in player alone.
+class Campaign {
+public:
+    explicit Campaign(const std::filesystem::path& dataFolder) : driver(OptionsFor(dataFolder)) {}
+
+    /// From the start button to the menu again, taking the plain reward.
+    void PlayRun() {
+        AppData::Instance().enemyLevel = 1;
+        PropDataMgr::Instance().ChangePropNum(kEnergyPropId, "5", false, "Bench");
+        TapWhenReady("btn_StartGame");
+        WaitUntil([&] { return StateOf("gameState") == "Fight"; });
+        for (int turn = 0; !HasDialog("GameResultDlg"); ++turn) {
+            if (turn > kPatience) throw std::runtime_error("a run did not end: " + WriteJson(Do("state")));
+            Proceed();
+        }
+        TapWhenReady("btn_get");
+        WaitUntil([&] { return StateOf("layer") == "MainLayer" && !HasDialog("TransitionDlg"); });
+        Do("wait 5");
+        // The driver keeps the log and the calls to services until asked for them.
+        Do("log");
+        Do("services");
+    }
+
+    /// Those outside the pools, which grow when a fight is busier than any before it.
+    int ObjectsOutsidePools() {
+        return Do("state").At("objects").AsInt() - CountObjects(PoolManager::Instance().Object());
+    }
+
+private:
+    static drive::DriveOptions OptionsFor(const std::filesystem::path& dataFolder) {
+        drive::DriveOptions options;
+        options.scene = "Game_Zorbit";
+        options.skipTutorial = true;
+        options.dataFolder = dataFolder;
+        return options;
+    }
+
+    void Proceed() {
+        if (!StateOf("advert").empty()) {
+            TapWhenReady("btn_closeAdvert");
+            Do("step 2");
+        } else if (HasDialog("TransitionDlg")) {
+            Do("wait 0.25");
+        } else if (HasDialog("ThreeChooseOneDlg")) {
+            if (Try("tap OnPassBtnClick")) return;
+            TapWhenReady("TCO_SkillItem");
+            if (HasDialog("ThreeChooseOneDlg")) TapWhenReady("OnPassBtnClick");
+        } else if (HasDialog("PlayerDeadDlg")) {
+            TapWhenReady("btn_Relive_ad");
+            Do("step 2");
+        } else {
+            Do("play 1");
+            Do("step 1");
+        }
+    }
+
+    Node Do(const std::string& command) {
+        Node answer = driver.Execute(command);
+        if (!answer.At("ok").AsBool()) throw std::runtime_error("'" + command + "' failed: " + answer.At("error").text);
+        return answer;
+    }
+
+    bool Try(const std::string& command) { return driver.Execute(command).At("ok").AsBool(); }
+
+    std::string StateOf(const std::string& key) { return Do("state").At(key).text; }
+
+    bool HasDialog(const std::string& name) {
+        return std::ranges::count(Do("state").At("dialogs").items, name, &Node::text) > 0;
+    }
+
+    void WaitUntil(const std::function<bool()>& condition) {
+        for (int frame = 0; !condition(); ++frame) {
+            if (frame > kPatience) throw std::runtime_error("waited in vain: " + WriteJson(Do("state")));
+            Do("step 1");
+        }
+    }
+
+    void TapWhenReady(const std::string& name) {
+        WaitUntil([&] { return Try("tap " + name); });
+    }
+
+    drive::Driver driver;
+};
+
+/// What the process holds in memory now, unlike `ru_maxrss`, which is the most it ever held.
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
 }  // namespace
 
 Figures MeasureLoading(const std::filesystem::path& dataFolder) {
@@ -144,6 +251,19 @@ Figures MeasureDrawing(const std::filesystem::path& dataFolder, int enemies) {
     return {{"frame_ms_p99", Percentile(frames, 99)},
             {"draw_calls", drawCalls},
             {"peak_rss_mb", static_cast<double>(usage.ru_maxrss) / 1024}};
+}
+
+Figures MeasureRuns(const std::filesystem::path& dataFolder, int runs, int warmUpRuns) {
+    Campaign campaign(dataFolder);
+    std::vector<double> resident;
+    std::vector<int> objects;
+    for (int run = 0; run < runs; ++run) {
+        campaign.PlayRun();
+        resident.push_back(ResidentMegabytes());
+        objects.push_back(campaign.ObjectsOutsidePools());
+    }
+    return {{"runs_rss_growth_mb", resident.back() - resident.at(warmUpRuns - 1)},
+            {"runs_object_growth", objects.back() - objects.at(warmUpRuns - 1)}};
 }
 
 }  // namespace bench

@@ -19,4 +19,8 @@ Figures MeasureSimulation(const std::filesystem::path& dataFolder, int enemies);
 /// `frame_ms_p99`, `draw_calls` and `peak_rss_mb` of the busy fight in a window.
 Figures MeasureDrawing(const std::filesystem::path& dataFolder, int enemies);
 
+/// `runs_rss_growth_mb` and `runs_object_growth`: what fifty runs from the main menu leave behind beyond the first ten,
+/// in resident memory and in live objects outside the pools.
+Figures MeasureRuns(const std::filesystem::path& dataFolder, int runs, int warmUpRuns);
+
 }  // namespace bench
