@@ -41,7 +41,8 @@ std::vector<Span> Split(float length, const Cut& cut) {
     if (start > 0) spans.push_back({0, start, 0, pictureStart});
     if (cut.tiled) {
         const float tile = cut.length - borders;
-        for (float from = start; from < end; from += tile) {
+        for (int count = 0; start + static_cast<float>(count) * tile < end; ++count) {
+            const float from = start + static_cast<float>(count) * tile;
             const float to = std::min(from + tile, end);
             spans.push_back({from, to, pictureStart, pictureStart + (to - from) / cut.length});
         }
