@@ -11,12 +11,12 @@
 #include "data/tables/level_data_config.h"
 #include "data/tables/prop_data_config.h"
 #include "data/tables/role_data_config.h"
-#include "data/tables/special_train_config.h"
 #include "data/tables/store_box_config.h"
 #include "data/tables/sword_data_config.h"
 #include "data/tables/talent_config.h"
 #include "data/tables/talent_pay_config.h"
 #include "data/tables/tco_config.h"
+#include "data/tables/train_grade_config.h"
 #include "data/tables/weapon_advance_config.h"
 #include "engine/scene/register_component.h"
 

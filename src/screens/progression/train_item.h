@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/tables/special_train_config.h"
+#include "data/tables/train_grade_config.h"
 #include "foundation/state/game_state.h"
 
 namespace Quorvan {

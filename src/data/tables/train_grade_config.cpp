@@ -1,4 +1,4 @@
-#include "data/tables/special_train_config.h"
+#include "data/tables/train_grade_config.h"
 
 #include "data/tables/cells.h"
 
