@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <numbers>
 
 #include "engine/assets/decode.h"
 #include "engine/audio/audio_clip.h"
@@ -122,6 +123,52 @@ TEST_F(SoundTest, MusicUnderEveryEffectAtOnceDoesNotClip) {
         }
     };
     EXPECT_NEAR(Peak(speaker.ListenTo(playEverything, 4)), Limiter::kCeiling, 0.001);
+}
+
+// A boom that starts at full strength on top of a quieter tone: the limiter must have turned the level down by the
+// time the boom leaves it, move the gain no faster than a smooth ramp, and give back the tone untouched after.
+TEST(LimiterTest, TurnsALoudMomentDownSmoothlyAndLeavesTheRestAsItWas) {
+    constexpr double kRate = 44100;
+    constexpr std::size_t kFrames = 88200;
+    constexpr std::size_t kBoomFrom = 13230;
+    constexpr std::size_t kBoomTo = 17640;
+    std::vector<float> input;
+    for (std::size_t frame = 0; frame < kFrames; ++frame) {
+        const double time = static_cast<double>(frame) / kRate;
+        const double tone = 0.5 * std::sin(2 * std::numbers::pi * 220 * time);
+        const double boom =
+            frame >= kBoomFrom && frame < kBoomTo ? 1.6 * std::cos(2 * std::numbers::pi * 60 * time) : 0;
+        input.push_back(static_cast<float>(tone + boom));
+        input.push_back(static_cast<float>(0.8 * tone + boom));
+    }
+    std::vector<float> output = input;
+    Limiter limiter;
+    for (std::size_t at = 0, chunk = 0; at < output.size(); at += chunk) {
+        chunk = std::min<std::size_t>(at % 3 == 0 ? 1024 : 602, output.size() - at);
+        limiter.Process({output.data() + at, chunk});
+    }
+
+    float loudest = 0;
+    float lastGain = 1;
+    float steepest = 0;
+    for (std::size_t frame = 0; frame + Limiter::kDelayFrames < kFrames; ++frame) {
+        const float* in = &input[2 * frame];
+        const float* out = &output[2 * (frame + Limiter::kDelayFrames)];
+        loudest = std::max({loudest, std::abs(out[0]), std::abs(out[1])});
+        if (frame + Limiter::kDelayFrames < kBoomFrom || frame > kBoomTo + kRate / 2) {
+            ASSERT_EQ(out[0], in[0]) << frame;
+            ASSERT_EQ(out[1], in[1]) << frame;
+        }
+        if (std::abs(in[0]) > 0.05f) {
+            const float gain = out[0] / in[0];
+            ASSERT_NEAR(out[1], in[1] * gain, 1e-5) << frame;
+            if (std::abs(input[2 * frame - 2]) > 0.05f) steepest = std::max(steepest, std::abs(gain - lastGain));
+            lastGain = gain;
+        }
+    }
+    EXPECT_LE(loudest, Limiter::kCeiling);
+    EXPECT_GT(loudest, Limiter::kCeiling - 0.01f);
+    EXPECT_LT(steepest, 0.01f);
 }
 
 TEST_F(SoundTest, NoClipClicks) {
