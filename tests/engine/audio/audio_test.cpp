@@ -125,19 +125,32 @@ TEST_F(SoundTest, MusicUnderEveryEffectAtOnceDoesNotClip) {
     EXPECT_NEAR(Peak(speaker.ListenTo(playEverything, 4)), Limiter::kCeiling, 0.001);
 }
 
-// A boom that starts at full strength on top of a quieter tone: the limiter must have turned the level down by the
-// time the boom leaves it, move the gain no faster than a smooth ramp, and give back the tone untouched after.
-TEST(LimiterTest, TurnsALoudMomentDownSmoothlyAndLeavesTheRestAsItWas) {
+// Booms that start at full strength on top of a quieter tone: the limiter must have turned the level down by the
+// time each leaves it, move the gain no faster than a smooth ramp, and give back the tone untouched after.
+TEST(LimiterTest, TurnsLoudMomentsDownSmoothlyAndLeavesTheRestAsItWas) {
+    struct Boom {
+        std::size_t from, to;  ///< Frames.
+        double strength;
+    };
     constexpr double kRate = 44100;
     constexpr std::size_t kFrames = 88200;
-    constexpr std::size_t kBoomFrom = 13230;
-    constexpr std::size_t kBoomTo = 17640;
+    constexpr std::size_t kRecovery = 22050;
+    constexpr Boom kBooms[] = {{13230, 17640, 1.6}, {52920, 57330, 2.4}};
+    const auto boomAt = [&](std::size_t frame, std::size_t before, std::size_t after) {
+        return std::ranges::find_if(kBooms, [&](const Boom& boom) {
+                   return frame + before >= boom.from && frame < boom.to + after;
+               }) != std::end(kBooms);
+    };
+
     std::vector<float> input;
     for (std::size_t frame = 0; frame < kFrames; ++frame) {
         const double time = static_cast<double>(frame) / kRate;
         const double tone = 0.5 * std::sin(2 * std::numbers::pi * 220 * time);
-        const double boom =
-            frame >= kBoomFrom && frame < kBoomTo ? 1.6 * std::cos(2 * std::numbers::pi * 60 * time) : 0;
+        double boom = 0;
+        for (const Boom& loud : kBooms) {
+            if (frame >= loud.from && frame < loud.to)
+                boom = loud.strength * std::cos(2 * std::numbers::pi * 60 * time);
+        }
         input.push_back(static_cast<float>(tone + boom));
         input.push_back(static_cast<float>(0.8 * tone + boom));
     }
@@ -149,22 +162,19 @@ TEST(LimiterTest, TurnsALoudMomentDownSmoothlyAndLeavesTheRestAsItWas) {
     }
 
     float loudest = 0;
-    float lastGain = 1;
     float steepest = 0;
     for (std::size_t frame = 0; frame + Limiter::kDelayFrames < kFrames; ++frame) {
         const float* in = &input[2 * frame];
         const float* out = &output[2 * (frame + Limiter::kDelayFrames)];
         loudest = std::max({loudest, std::abs(out[0]), std::abs(out[1])});
-        if (frame + Limiter::kDelayFrames < kBoomFrom || frame > kBoomTo + kRate / 2) {
+        if (!boomAt(frame, Limiter::kDelayFrames, kRecovery)) {
             ASSERT_EQ(out[0], in[0]) << frame;
             ASSERT_EQ(out[1], in[1]) << frame;
         }
-        if (std::abs(in[0]) > 0.05f) {
-            const float gain = out[0] / in[0];
-            ASSERT_NEAR(out[1], in[1] * gain, 1e-5) << frame;
-            if (std::abs(input[2 * frame - 2]) > 0.05f) steepest = std::max(steepest, std::abs(gain - lastGain));
-            lastGain = gain;
-        }
+        if (std::abs(in[0]) < 0.05f) continue;
+        const float gain = out[0] / in[0];
+        ASSERT_NEAR(out[1], in[1] * gain, 1e-5) << frame;
+        if (std::abs(in[-2]) >= 0.05f) steepest = std::max(steepest, std::abs(gain - out[-2] / in[-2]));
     }
     EXPECT_LE(loudest, Limiter::kCeiling);
     EXPECT_GT(loudest, Limiter::kCeiling - 0.01f);
@@ -187,6 +197,13 @@ TEST_F(SoundTest, NoClipClicks) {
         float usual = 0;
         for (int i = 2; i < 100; ++i) usual = std::max({usual, stepInto(-i), stepInto(i / 10 + 2)});
         EXPECT_LE(std::max(stepInto(0), stepInto(1)), usual * 1.5f) << tune->Name();
+
+        // Nor may it sit off centre, which would click wherever it starts or stops.
+        for (std::size_t channel = 0; channel < 2; ++channel) {
+            double sum = 0;
+            for (std::size_t i = channel; i < samples.size(); i += 2) sum += samples[i];
+            EXPECT_LT(std::abs(sum) / static_cast<double>(samples.size() / 2), 0.005) << tune->Name();
+        }
     }
 }
 
