@@ -154,6 +154,8 @@ void PlayerManager::ReliveInitInfo() {
     } else {
         GameManager::SetGameStateFight();
     }
+    // A hit-stop that ended under the fade found the run still lost, and left the clock stopped.
+    TimeScaleMgr::RestoreTimeScale(false, false);
     SetPlayerInvisible(kBlinksAfterRevive);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/time.h"
+#include "foundation/time/time_scale_mgr.h"
 #include "gameplay/hero/player_ani.h"
 #include "gameplay/weapons/gun.h"
 #include "gameplay/weapons/player_sword.h"
@@ -210,6 +211,18 @@ TEST_F(HeroPlay, OnceDeadHeStaysDeadUntilRevived) {
     EXPECT_EQ(Hero().playerState, PlayerState::Invincible);
     Wait(0.4);
     EXPECT_EQ(Hero().playerState, PlayerState::Live);
+}
+
+TEST_F(HeroPlay, AHitStopThatEndsWhileHeIsBeingRevivedLeavesTheGameRunning) {
+    Enter();
+    Hero().Hurt(100, nullptr, true);
+    Step();
+    Hero().Rest2Live_GameLayer();
+    // His sword still strikes under the fade, while the run counts as lost.
+    TimeScaleMgr::BottomFrame(BottomFrameWeight::Low, 0.2f, 0.05f);
+    WaitUntil(GameManager::IsGameFight);
+    Wait(0.5);
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST_F(HeroPlay, APortalMoveReplacesTheOneThatIsRunning) {
