@@ -7,7 +7,9 @@
 #include "foundation/state/game_manager.h"
 #include "foundation/state/global_proparty.h"
 #include "gameplay/hero/player_manager.h"
+#include "gameplay/levels/level_doors.h"
 #include "gameplay/levels/level_manager.h"
+#include "gameplay/levels/scene_go_model.h"
 #include "support/game_test.h"
 
 namespace Quorvan {
@@ -16,8 +18,9 @@ namespace {
 /// The built-in player, who cannot die, against the weakest enemies, in every room of one folder.
 class CampaignLong : public GameTest, public testing::WithParamInterface<int> {
 protected:
-    /// Plays the room until it leads on, by the door of that number, and returns to the menu. Gives its count of doors.
-    int PlayRoom(const RoomUse& use, int door) {
+    /// Plays the room until it leads on, by the door of that number, and returns to the menu. Gives its count of doors,
+    /// and whether he went through that door.
+    std::pair<int, bool> PlayRoom(const RoomUse& use, int door) {
         constexpr int kLongestSeconds = 180;
         GameSetting& switches = GlobalProparty::GameSetting();
         switches.isChooseWave = true;
@@ -27,18 +30,28 @@ protected:
         switches.EnemyGrade = 1;
         LevelManager::Instance().GoToGameFightScene();
         WaitUntil(GameManager::IsGameFight);
-        const int doors = static_cast<int>(State().At("doors").items.size());
+        std::vector<std::pair<DoorColor, DoorLocation>> shown;
+        for (const LevelDoors* each : LevelManager::Instance().sceneGoModel_cur->list_doors) {
+            shown.emplace_back(each->doorColor, each->doorLocation);
+        }
+        const int doors = static_cast<int>(shown.size());
+        // Neither a colour nor a side, so that only crossing a door can set them.
+        GlobalProparty::doorColor_lastLevel = static_cast<DoorColor>(-1);
+        GlobalProparty::doorDir_lastLevel = static_cast<DoorLocation>(-1);
 
         Do("door " + std::to_string(door));
         const auto isOver = [this] { return HasDialog("ThreeChooseOneDlg") || HasDialog("GameResultDlg"); };
         for (int second = 0; second < kLongestSeconds && !isOver(); ++second) Do("play 1");
         EXPECT_TRUE(isOver() && GameManager::IsGameVictory())
             << use.TemplateName() << ", door " << door << ": " << WriteJson(State());
+        const bool tookIt = door > doors || (HasDialog("ThreeChooseOneDlg") &&
+                                             std::pair(GlobalProparty::doorColor_lastLevel,
+                                                       GlobalProparty::doorDir_lastLevel) == shown.at(door - 1));
 
         if (!LevelManager::Instance().IsRunOver()) LevelManager::Instance().EndRun(GameResultData::kGivenUp);
         TapWhenReady("GameResultDlg/btn_get");
         Wait(1);
-        return doors;
+        return {doors, tookIt};
     }
 };
 
@@ -52,7 +65,14 @@ TEST_P(CampaignLong, ThePlayerClearsEveryRoomAndReachesEveryDoor) {
     std::set<int> played;
     for (const RoomUse& use : RoomUses(*ConfigManager::Instance().levelDataConfig_ZB)) {
         if (use.level.fileHeadId != GetParam() || !played.insert(use.room).second) continue;
-        for (int door = 1; door < PlayRoom(use, door);) ++door;
+        // The player's forecast of a hop is rough, and on the way up to one door he may be carried into the next: he
+        // has a few tries at each, from the room's start.
+        constexpr int kTries = 3;
+        for (int door = 1, doors = 1; door <= doors; ++door) {
+            bool tookIt = false;
+            for (int attempt = 0; attempt < kTries && !tookIt; ++attempt) std::tie(doors, tookIt) = PlayRoom(use, door);
+            EXPECT_TRUE(tookIt) << use.TemplateName() << ": door " << door << " of " << doors << " was never reached";
+        }
     }
     EXPECT_FALSE(played.empty());
 }

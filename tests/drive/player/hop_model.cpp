@@ -6,6 +6,7 @@ namespace {
 /// The box is taken a little small, so that touching is not being inside.
 constexpr float kSkin = 0.03f;
 constexpr float kFeeler = 0.2f;
+constexpr float kStandingSpeed = 0.05f;
 
 }  // namespace
 
@@ -44,7 +45,9 @@ void HopModel::Advance(Motion& motion, float seconds) const {
         motion.wallSide = velocity.x > 0 ? 1 : -1;
         velocity.x = 0;
     }
-    const bool stopped = Slide(motion.position, 1, velocity.y * seconds);
+    // Standing still, he stays where he stands, even on the very corner of a ledge, which the slimmed box misses.
+    const bool isStanding = motion.onGround && velocity.y <= 0 && std::abs(velocity.x) < kStandingSpeed;
+    const bool stopped = isStanding || Slide(motion.position, 1, velocity.y * seconds);
     motion.onGround = stopped && velocity.y < 0;
     if (stopped && velocity.y > 0) {
         motion.ceilingLeft = rules.ceilingTime;

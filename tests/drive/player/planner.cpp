@@ -17,7 +17,7 @@ constexpr float kHopCost = 0.6f;
 constexpr float kSuccessReward = 4;
 constexpr float kOutlookBeats = 8;
 
-constexpr float kArrivalReach = 0.8f;
+constexpr float kArrivalReach = 1.1f;
 
 /// The share of a weapon's reach that the player counts on.
 constexpr float kSureReach = 0.85f;
@@ -110,8 +110,10 @@ private:
             model.Advance(plan.motion, kStep);
             const float seconds = static_cast<float>(beat * kStepsPerBeat + step) * kStep;
             plan.cost += Danger(plan.motion.position, seconds) * kHitCost / kStepsPerBeat;
+            // At every step: a hop crosses the reach in less than a beat, and a plan that only waited for a luckier
+            // phase would be put off for ever.
+            plan.hasArrived |= IsNear(situation.destinations, plan.motion.position, kArrivalReach);
         }
-        plan.hasArrived |= IsNear(situation.destinations, plan.motion.position, kArrivalReach);
         plan.cost += Standing(plan.motion, plan.hasArrived);
         plan.rank = plan.cost + kOutlookBeats * Standing(Coasted(plan.motion), plan.hasArrived);
         return true;

@@ -33,6 +33,7 @@ constexpr float kReactionSeconds = 0.3f;
 constexpr float kMagmaWeight = 5;
 constexpr float kMagmaBerth = 1;
 constexpr float kShotRadius = 0.4f;
+constexpr float kOtherDoorWeight = 1;  ///< Taking the wrong door ends the room as surely as a hit hurts.
 
 /// How long before and after it lands a blow is worth avoiding; a line of fire stays dangerous for longer.
 constexpr float kEarly = 0.15f;
@@ -195,8 +196,14 @@ void Senses::SeeDestinations(const SceneGoModel& room, Situation& situation) con
     for (int i = 0; i < doorCount; ++i) {
         const LevelDoors& door = *room.list_doors[i];
         const bool wanted = preferredDoor == 0 || i == (preferredDoor - 1) % doorCount;
-        if (wanted && door.DoorState() == DoorState::Open)
+        if (door.DoorState() != DoorState::Open) continue;
+        if (wanted) {
             situation.destinations.push_back(door.trs_portal->Position2D());
+        } else {
+            // Any open door takes the hero in, so the others are in the way of the one he wants.
+            Hazard& other = situation.hazards.emplace_back(FixtureOver(door.go_doorOpen->Require<Collider>().Bounds()));
+            other.weight = kOtherDoorWeight;
+        }
     }
     if (!GameManager::IsGameFight()) return;
 
