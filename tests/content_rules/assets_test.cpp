@@ -1,11 +1,20 @@
+#include <cstring>
+#include <fstream>
+
 #include "engine/animation/animator.h"
 #include "engine/assets/decode.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/platform/device.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/object_template.h"
 #include "engine/scene/world.h"
 #include "engine/ui/font.h"
+#include "engine/ui/image.h"
 #include "foundation/pools/pool_manager.h"
+#include "gameplay/enemies/enemy_attack_range.h"
+#include "gameplay/hero/player_manager.h"
 #include "gameplay/levels/effects/effects_pool.h"
 #include "gameplay/weapons/bullet_pool.h"
 #include "screens/framework/ui_pool.h"
@@ -33,6 +42,8 @@ const std::map<std::string, std::vector<std::string>> kStatesPlayed{
     {"Orga_Spring", {"orga_SpringPlay"}},
 };
 
+const std::set<std::string> kWeaponRings{"GunInBorder", "GunOutBorder", "SwordInBorder", "SwordOutBorder"};
+
 /// The classes that listen for their children's colliders.
 const std::set<std::string> kNeedKinematicBody{"Skill_RotateAround", "SimpleBatBossAi",   "Orga_Spikes",
                                                "Orga_Rotate",        "Orga_FadePlatform", "Orga_Spring"};
@@ -51,6 +62,21 @@ void CheckComponent(const Component& component) {
         EXPECT_TRUE(object.Get<RigidBody>() && object.Get<RigidBody>()->type == BodyType::Kinematic);
     }
     EXPECT_TRUE(object.tag != "Player" || object.name == "Hero");
+
+    // The weapons' rings count enemies, and a strike's sector stops at the first thing it meets.
+    if (kWeaponRings.contains(component.ClassName())) {
+        EXPECT_EQ(Layers::MetBy(object.layer), LayerMask::Named("Enemy"));
+    }
+    if (const auto* sector = dynamic_cast<const EnemyAttackRange_Sector*>(&component); sector && sector->colRange) {
+        EXPECT_EQ(Layers::MetBy(sector->colRange->Object().layer), LayerMask::Named("Player"));
+    }
+    // The head's limits hold only around its rest angle.
+    if (const auto* hero = dynamic_cast<const PlayerManager*>(&component); hero && hero->trs_head) {
+        EXPECT_NEAR(hero->trs_head->LocalEuler().z, 270, 0.01f);
+        EXPECT_NEAR(hero->trs_head->Parent()->LocalEuler().z, 90, 0.01f);
+    }
+    // A hit number is moved under the canvas at the canvas's own scale, and must be drawn for it.
+    if (component.ClassName() == "UIHitNumShow") EXPECT_EQ(object.LocalScale(), Vec3(1));
 }
 
 std::string WithoutSuffix(const std::string& file) {
@@ -100,6 +126,17 @@ TEST_F(ContentRules, EveryTemplateLoadsAndHasWhatItsClassesRelyOn) {
         }
     }
     ExpectEveryIdIn<EffectsPool, Effect_PoolItemType>();
+    // The doors ask for their arrows by number, so the arrows must wear the doors' colours.
+    for (const auto& [id, colour] : std::map<int, std::string>{{21, "blue"}, {22, "green"}, {24, "gold"}}) {
+        const auto& arrows = PoolManager::GetPool<UIPool>().list_templateObj;
+        const auto arrow = std::ranges::find(arrows, id, &PoolModelData_BasePool::Id);
+        ASSERT_NE(arrow, arrows.end()) << id;
+        SceneObject& copy = arrow->pre_obj->Instantiate({.active = false});
+        const auto images = copy.GetAllInChildren<Image>(Search::IncludeInactive);
+        const Asset<Sprite> wanted = LoadAsset<Sprite>("ui/pointer_" + colour);
+        EXPECT_TRUE(std::ranges::any_of(images, [&](const auto& image) { return image->sprite == wanted; })) << id;
+        copy.DestroyNow();
+    }
     ExpectEveryIdIn<BulletPool, Bullet_PoolItemType>();
     ExpectEveryIdIn<UIPool, UI_PoolItemType>();
 }
@@ -118,6 +155,46 @@ TEST_F(ContentRules, EveryDrawingShowsSomethingAndEveryCharacterHasAGlyph) {
             }
         }
     }
+}
+
+/// The left and right samples of a generated 16-bit WAV file, interleaved.
+std::vector<std::int16_t> ReadWave(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    std::size_t at = 12;  // After "RIFF", the size and "WAVE".
+    while (at + 8 <= bytes.size() && bytes.compare(at, 4, "data") != 0) {
+        std::uint32_t size = 0;
+        std::memcpy(&size, bytes.data() + at + 4, 4);
+        at += 8 + size;
+    }
+    if (at + 8 > bytes.size()) throw std::runtime_error(path.string() + " has no samples");
+    std::vector<std::int16_t> samples((bytes.size() - at - 8) / 2);
+    std::memcpy(samples.data(), bytes.data() + at + 8, samples.size() * 2);
+    return samples;
+}
+
+TEST(Tunes, EachLoopsWithoutAClickAndNoneClips) {
+    constexpr int kChannels = 2;
+    const std::filesystem::path folder = engine::Device::ProgramFolder().parent_path() / "generated/Music";
+    int tunes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::vector<std::int16_t> samples = ReadWave(entry.path());
+        ASSERT_GT(samples.size(), 44100u * kChannels) << entry.path();
+        // A click is a jump that the tune itself hardly ever makes from one sample to the next.
+        std::vector<int> steps;
+        for (std::size_t i = kChannels; i < samples.size(); ++i)
+            steps.push_back(std::abs(samples[i] - samples[i - kChannels]));
+        std::ranges::nth_element(steps, steps.begin() + static_cast<long>(steps.size() * 999 / 1000));
+        const int usual = steps[steps.size() * 999 / 1000];
+        for (int channel = 0; channel < kChannels; ++channel) {
+            const int seam = std::abs(samples[channel] - samples[samples.size() - kChannels + channel]);
+            EXPECT_LT(seam, usual / 4) << entry.path().filename() << ", channel " << channel;
+        }
+        const auto loudest = std::ranges::max(samples, {}, [](std::int16_t sample) { return std::abs(sample); });
+        EXPECT_LT(std::abs(loudest), 0.9 * 32768) << entry.path().filename();
+        ++tunes;
+    }
+    EXPECT_EQ(tunes, 7) << "the menu, the tutorial and five chapters";
 }
 
 }  // namespace

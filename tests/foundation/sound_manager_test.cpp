@@ -129,6 +129,31 @@ TEST_F(SoundManagerTest, MusicAndEveryEffectAreHeard) {
     }
 }
 
+TEST_F(SoundManagerTest, ABusyFightOverTheLoudestTuneNeverReachesFullScale) {
+    const DiskAudio speaker(Scratch() / "speaker.raw");
+    EngineOptions options = DefaultOptions();
+    options.useSoundDevice = true;
+    Restart(options);
+    SoundManager& sound = Start();
+    sound.Play(SoundId::SoundFight_Chapter2);
+    Wait(1.5f);
+    // Every sound a fight makes, all at once, three times over.
+    const std::vector<float> heard = speaker.ListenTo(
+        [&] {
+            for (int volley = 0; volley < 3; ++volley) {
+                for (const SoundId id : {SoundId::shoot_101, SoundId::shoot_102, SoundId::shoot_103, SoundId::shoot104,
+                                         SoundId::swordAtk_201, SoundId::swordAtk_202, SoundId::PlayerHurt,
+                                         SoundId::Bomb, SoundId::LaserShoot, SoundId::Money2UI_Gold}) {
+                    sound.Play(id);
+                }
+                Wait(0.1f);
+            }
+        },
+        1);
+    EXPECT_GT(Peak(heard), 0.3f);
+    EXPECT_LT(Peak(heard), 1.f);
+}
+
 using AnimatorManagerTest = EngineTest;
 
 TEST_F(AnimatorManagerTest, HashesReachStatesAndAMissingClipHasNoLength) {

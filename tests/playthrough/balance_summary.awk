@@ -9,6 +9,7 @@
     won[key] += field["won"]
     revived[key] += field["wonRevived"]
     rooms[key] += field["rooms"]
+    if (field["stuck"] > 0) stuck[key] = stuck[key] " " field["seed"] ":" field["stuck"]
     if (field["seconds"] != "-" && field["hops"] == 1) {
         n = split(field["seconds"], each, ",")
         for (i = 1; i <= n; ++i) {
@@ -30,13 +31,13 @@ function sort(values, n, i, j, swap) {
 }
 
 END {
-    print "gear         chapter  runs  won  won-with-revive  rooms-cleared-before-first-death"
+    print "gear         chapter  runs  won  won-with-revive  rooms-before-first-death  stuck (seed:level)"
     for (gear_i = 1; gear_i <= 4; ++gear_i) {
         gear = gear_i == 1 ? "tutorial" : gear_i == 2 ? "career" : gear_i == 3 ? "career-more" : "stayput"
         for (chapter = 1; chapter <= 5; ++chapter) {
             key = gear " " chapter
             if (!(key in runs)) continue
-            printf "%-12s %7d %5d %4d %16d %10.1f\n", gear, chapter, runs[key], won[key], revived[key], rooms[key] / runs[key]
+            printf "%-12s %7d %5d %4d %16d %25.1f  %s\n", gear, chapter, runs[key], won[key], revived[key], rooms[key] / runs[key], stuck[key]
         }
     }
     sort(seconds, count)

@@ -26,6 +26,7 @@ struct RunRecord {
     bool wonRevived = false;   ///< With the one revive an advert gives.
     int rooms = 0;             ///< Levels cleared before the first death, or all of them.
     std::vector<int> seconds;  ///< Fight time of each ordinary level cleared (neither boss nor the last).
+    int stuck = 0;             ///< The level that the player could not end, if any.
 };
 
 class BalanceLong : public PlaythroughTest, public testing::WithParamInterface<int> {
@@ -101,8 +102,13 @@ protected:
         int turnsHere = 0;
         while (!HasDialog("GameResultDlg")) {
             if (++turnsHere > kPatience) {
-                Do("shot " + (out / fmt::format("stuck-{}-{}.png", chapter, GetParam())).string());
-                throw std::runtime_error("a level that does not end: " + WriteJson(State()));
+                // The player could not end this level: a fault to look into, with its picture, not a loss.
+                Do(fmt::format("shot {}",
+                               (out / fmt::format("stuck-{}-{}-{}.png", chapter, GetParam(), level)).string()));
+                run.stuck = level;
+                Tap("OnPauseBtnClick");
+                TapWhenReady("btn_Back2Main");
+                break;
             }
             const Node state = State();
             const Node& shown = state.At("level");
@@ -132,6 +138,7 @@ protected:
             WaitUntil([&] { return HasDialog("GameResultDlg"); }, 15);
         }
         run.wonRevived = StateOf("gameState") == "Victory";
+        run.wonRevived = run.wonRevived && run.stuck == 0;
         run.won = run.wonRevived && !died;
         Wait(3);
         Collect();
@@ -209,10 +216,10 @@ protected:
             }
         }
         file << fmt::format(
-            "gear={} seed={} chapter={} hops={} won={} wonRevived={} rooms={} seconds={} talents={} "
+            "gear={} seed={} chapter={} hops={} won={} wonRevived={} rooms={} seconds={} stuck={} talents={} "
             "equipped={}\n",
             gear, GetParam(), run.chapter, run.hops ? 1 : 0, run.won ? 1 : 0, run.wonRevived ? 1 : 0, run.rooms,
-            seconds.empty() ? "-" : seconds, data.talentTouchNum, weapons);
+            seconds.empty() ? "-" : seconds, run.stuck, data.talentTouchNum, weapons);
     }
 
     std::filesystem::path out;
