@@ -1,11 +1,7 @@
-#include <cstring>
-#include <fstream>
-
 #include "engine/animation/animator.h"
 #include "engine/assets/decode.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/platform/device.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/object_template.h"
@@ -76,7 +72,9 @@ void CheckComponent(const Component& component) {
         EXPECT_NEAR(hero->trs_head->Parent()->LocalEuler().z, 90, 0.01f);
     }
     // A hit number is moved under the canvas at the canvas's own scale, and must be drawn for it.
-    if (component.ClassName() == "UIHitNumShow") EXPECT_EQ(object.LocalScale(), Vec3(1));
+    if (component.ClassName() == "UIHitNumShow") {
+        EXPECT_EQ(object.LocalScale(), Vec3(1));
+    }
 }
 
 std::string WithoutSuffix(const std::string& file) {
@@ -155,46 +153,6 @@ TEST_F(ContentRules, EveryDrawingShowsSomethingAndEveryCharacterHasAGlyph) {
             }
         }
     }
-}
-
-/// The left and right samples of a generated 16-bit WAV file, interleaved.
-std::vector<std::int16_t> ReadWave(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-    std::size_t at = 12;  // After "RIFF", the size and "WAVE".
-    while (at + 8 <= bytes.size() && bytes.compare(at, 4, "data") != 0) {
-        std::uint32_t size = 0;
-        std::memcpy(&size, bytes.data() + at + 4, 4);
-        at += 8 + size;
-    }
-    if (at + 8 > bytes.size()) throw std::runtime_error(path.string() + " has no samples");
-    std::vector<std::int16_t> samples((bytes.size() - at - 8) / 2);
-    std::memcpy(samples.data(), bytes.data() + at + 8, samples.size() * 2);
-    return samples;
-}
-
-TEST(Tunes, EachLoopsWithoutAClickAndNoneClips) {
-    constexpr int kChannels = 2;
-    const std::filesystem::path folder = engine::Device::ProgramFolder().parent_path() / "generated/Music";
-    int tunes = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        const std::vector<std::int16_t> samples = ReadWave(entry.path());
-        ASSERT_GT(samples.size(), 44100u * kChannels) << entry.path();
-        // A click is a jump that the tune itself hardly ever makes from one sample to the next.
-        std::vector<int> steps;
-        for (std::size_t i = kChannels; i < samples.size(); ++i)
-            steps.push_back(std::abs(samples[i] - samples[i - kChannels]));
-        std::ranges::nth_element(steps, steps.begin() + static_cast<long>(steps.size() * 999 / 1000));
-        const int usual = steps[steps.size() * 999 / 1000];
-        for (int channel = 0; channel < kChannels; ++channel) {
-            const int seam = std::abs(samples[channel] - samples[samples.size() - kChannels + channel]);
-            EXPECT_LT(seam, usual / 4) << entry.path().filename() << ", channel " << channel;
-        }
-        const auto loudest = std::ranges::max(samples, {}, [](std::int16_t sample) { return std::abs(sample); });
-        EXPECT_LT(std::abs(loudest), 0.9 * 32768) << entry.path().filename();
-        ++tunes;
-    }
-    EXPECT_EQ(tunes, 7) << "the menu, the tutorial and five chapters";
 }
 
 }  // namespace

@@ -197,6 +197,7 @@ TEST_F(SoundTest, NoClipClicks) {
         float usual = 0;
         for (int i = 2; i < 100; ++i) usual = std::max({usual, stepInto(-i), stepInto(i / 10 + 2)});
         EXPECT_LE(std::max(stepInto(0), stepInto(1)), usual * 1.5f) << tune->Name();
+        EXPECT_LT(Peak(samples), 0.9) << tune->Name() << " leaves the effects no room";
 
         // Nor may it sit off centre, which would click wherever it starts or stops.
         for (std::size_t channel = 0; channel < 2; ++channel) {
