@@ -9,7 +9,8 @@
 namespace engine {
 namespace {
 
-float SlopeBetween(const Curve::Key& from, const Curve::Key& to) {
+template <class Key>
+float SlopeBetween(const Key& from, const Key& to) {
     return (to.value - from.value) / (to.time - from.time);
 }
 
@@ -40,42 +41,45 @@ bool Interpolation::Read(std::string_view word) {
     return false;
 }
 
-Curve::Curve(std::vector<Key> keys, Interpolation interpolation, bool loop)
-    : keys(std::move(keys)), interpolation(interpolation), loop(loop) {
+Curve::Curve(std::vector<Key> keys, Interpolation interpolation, bool loop) : interpolation(interpolation), loop(loop) {
+    points.reserve(keys.size());
+    for (const Key& key : keys) points.push_back({key.time, key.value});
     if (interpolation.kind == Interpolation::Kind::Smooth) FindSlopes();
 }
 
 void Curve::FindSlopes() {
-    slopes.assign(keys.size(), 0);
-    if (keys.size() < 2) return;
-    const std::size_t last = keys.size() - 1;
+    if (points.size() < 2) return;
+    const std::size_t last = points.size() - 1;
     for (std::size_t i = 1; i < last; ++i) {
-        slopes[i] = MeanSlope(SlopeBetween(keys[i - 1], keys[i]), SlopeBetween(keys[i], keys[i + 1]));
+        points[i].slope = MeanSlope(SlopeBetween(points[i - 1], points[i]), SlopeBetween(points[i], points[i + 1]));
     }
-    if (loop)
-        slopes[0] = slopes[last] = MeanSlope(SlopeBetween(keys[last - 1], keys[last]), SlopeBetween(keys[0], keys[1]));
+    if (loop) {
+        points[0].slope = points[last].slope =
+            MeanSlope(SlopeBetween(points[last - 1], points[last]), SlopeBetween(points[0], points[1]));
+    }
 }
 
 float Curve::Evaluate(float time) const {
-    if (keys.empty()) return 0;
-    const float span = keys.back().time - keys.front().time;
-    if (loop && span > 0) time -= std::floor((time - keys.front().time) / span) * span;
-    if (!(time > keys.front().time)) return keys.front().value;
-    if (time >= keys.back().time) return keys.back().value;
+    if (points.empty()) return 0;
+    const Point& first = points.front();
+    const Point& final = points.back();
+    const float span = final.time - first.time;
+    if (loop && span > 0) time -= std::floor((time - first.time) / span) * span;
+    if (!(time > first.time)) return first.value;
+    if (time >= final.time) return final.value;
 
-    std::size_t next = 1;
-    while (keys[next].time <= time) ++next;
-    const Key& from = keys[next - 1];
-    const Key& to = keys[next];
-    const float width = to.time - from.time;
+    const Point* to = points.data() + 1;
+    while (to->time <= time) ++to;
+    const Point& from = to[-1];
+    const float width = to->time - from.time;
     const float t = (time - from.time) / width;
     switch (interpolation.kind) {
         case Interpolation::Kind::Step: return from.value;
-        case Interpolation::Kind::Eased: return Lerp(from.value, to.value, Eased(interpolation.ease, t));
+        case Interpolation::Kind::Eased: return Lerp(from.value, to->value, Eased(interpolation.ease, t));
         case Interpolation::Kind::Smooth: break;
     }
-    const float bend = t * (1 - t) * width * (slopes[next - 1] * (1 - t) - slopes[next] * t);
-    return Lerp(from.value, to.value, t * t * (3 - 2 * t)) + bend;
+    const float bend = t * (1 - t) * width * (from.slope * (1 - t) - to->slope * t);
+    return Lerp(from.value, to->value, t * t * (3 - 2 * t)) + bend;
 }
 
 void Curve::Decode(const Node& node, DecodeContext&) {

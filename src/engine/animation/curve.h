@@ -39,15 +39,21 @@ public:
     explicit Curve(std::vector<Key> keys, Interpolation interpolation = {}, bool loop = false);
 
     float Evaluate(float time) const;
-    bool Empty() const { return keys.empty(); }
+    bool Empty() const { return points.empty(); }
 
     void Decode(const Node& node, DecodeContext& context);
 
 private:
+    /// A key with the slope that a smooth curve has there, side by side so that a search reads one array.
+    struct Point {
+        float time = 0;
+        float value = 0;
+        float slope = 0;
+    };
+
     void FindSlopes();
 
-    std::vector<Key> keys;
-    std::vector<float> slopes;
+    std::vector<Point> points;
     Interpolation interpolation;
     bool loop = false;
 };

@@ -1,5 +1,8 @@
 #include "engine/animation/pose.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -39,32 +42,47 @@ void Pose::BeginFade(const Binding& binding, float seconds) {
 
 void Pose::Sample(const AnimationClip& clip, const Binding& binding, float time) {
     for (std::size_t i = 0; i < binding.size(); ++i) {
-        Channel& channel = channels[binding[i]];
+        const std::size_t index = binding[i];
+        Channel& channel = channels[index];
         const AnimationClip::Track& track = clip.tracks[i];
         if (!channel.sampled) channel.wanted.numbers = channel.rest.numbers;
+        if (!channel.listed) {
+            channel.listed = true;
+            liveSorted = liveSorted && (live.empty() || live.back() < index);
+            live.push_back(index);
+        }
         track.Sample(time, channel.wanted);
         channel.sampled = channel.held = true;
     }
 }
 
 void Pose::Show(float elapsedSeconds) {
-    // Properties overlap (`position` and `y`), so those that go back to rest are written first and the others anew.
+    // Properties overlap (`position` and `y`), so those that go back to rest are written first and the others anew,
+    // each in the order in which they were bound.
+    if (!std::exchange(liveSorted, true)) std::ranges::sort(live);
     bool released = false;
-    for (std::size_t i = 0; i < channels.size(); ++i) {
-        Channel& channel = channels[i];
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        Channel& channel = channels[live[i]];
         if (channel.sampled || !channel.held) continue;
         channel.wanted = channel.rest;
         channel.held = channel.fadeLeft > elapsedSeconds;
         released = true;
         Write(channel, elapsedSeconds);
     }
-    for (std::size_t i = 0; i < channels.size(); ++i) {
-        Channel& channel = channels[i];
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        Channel& channel = channels[live[i]];
         if (!channel.sampled) continue;
         channel.sampled = false;
         channel.stale |= released;
         Write(channel, elapsedSeconds);
     }
+    // Those back at rest are left alone until a clip samples them again.
+    std::erase_if(live, [this](std::size_t index) {
+        Channel& channel = channels[index];
+        if (channel.held) return false;
+        channel.listed = false;
+        return true;
+    });
 }
 
 void Pose::Write(Channel& channel, float elapsedSeconds) {

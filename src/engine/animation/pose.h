@@ -39,14 +39,18 @@ private:
         float fadeSeconds = 0;
         float fadeLeft = 0;
         bool sampled = false;
-        bool held = false;   ///< Not at rest.
-        bool stale = false;  ///< To be written even if `shown` is right.
+        bool held = false;    ///< Not at rest.
+        bool stale = false;   ///< To be written even if `shown` is right.
+        bool listed = false;  ///< In `live`.
     };
 
     std::size_t ChannelFor(const AnimationClip::Track& track, SceneObject& root);
     static void Write(Channel& channel, float elapsedSeconds);
 
     std::deque<Channel> channels;  ///< A write can run hooks that bind more clips, so these must not move.
+    /// The channels that are sampled or held, so that `Show` passes over those at rest; in order once it is sorted.
+    std::vector<std::size_t> live;
+    bool liveSorted = true;
 };
 
 }  // namespace engine
