@@ -50,31 +50,60 @@ T Unpack(const AnimatedValue& value) {
     }
 }
 
-/// A property of the object itself, or of its first `Target` component.
-template <class Target, class Get, class Set>
-Opener Of(Get get, Set set) {
-    return [get, set](SceneObject& object) -> Access {
-        Target* target = nullptr;
-        if constexpr (std::same_as<Target, SceneObject>) {
-            target = &object;
-        } else {
-            target = object.Get<Target>();
-        }
+/// The `Target` that a property is read from: the object itself, or its first component of that class.
+template <class Target>
+Target* TargetIn(SceneObject& object) {
+    if constexpr (std::same_as<Target, SceneObject>) {
+        return &object;
+    } else {
+        return object.Get<Target>();
+    }
+}
+
+/// A property of the object itself, or of its first `Target` component, read and written by `Get` and `Set`.
+template <class Target, auto Get, auto Set>
+Opener Of() {
+    return [](SceneObject& object) -> Access {
+        Target* target = TargetIn<Target>(object);
         if (!target) return {};
-        using Value = std::decay_t<std::invoke_result_t<Get, Target&>>;
-        return {target->Lifetime(), [target, get] { return Pack(std::invoke(get, *target)); },
-                [target, set](const AnimatedValue& value) { std::invoke(set, *target, Unpack<Value>(value)); }};
+        using Value = std::decay_t<std::invoke_result_t<decltype(Get), Target&>>;
+        return {.life = target->Lifetime(),
+                .target = target,
+                .read = [](void* of) { return Pack(std::invoke(Get, *static_cast<Target*>(of))); },
+                .write =
+                    [](void* of, const AnimatedValue& value) {
+                        std::invoke(Set, *static_cast<Target*>(of), Unpack<Value>(value));
+                    }};
     };
 }
 
-template <class Target, class Value>
-Opener Field(Value Target::*field) {
-    return Of<Target>(field, [field](Target& target, const Value& value) { target.*field = value; });
+template <class Member>
+struct MemberOf;
+template <class Owner, class Type>
+struct MemberOf<Type Owner::*> {
+    using Target = Owner;
+    using Value = Type;
+};
+
+/// A field of the first component of its class.
+template <auto field>
+Opener Field() {
+    using Target = typename MemberOf<decltype(field)>::Target;
+    using Value = typename MemberOf<decltype(field)>::Value;
+    return [](SceneObject& object) -> Access {
+        Target* target = TargetIn<Target>(object);
+        if (!target) return {};
+        return {.life = target->Lifetime(),
+                .target = target,
+                .read = [](void* of) { return Pack(static_cast<Target*>(of)->*field); },
+                .write = [](void* of,
+                            const AnimatedValue& value) { static_cast<Target*>(of)->*field = Unpack<Value>(value); }};
+    };
 }
 
 template <class Target>
 Opener Enabled() {
-    return Of<Target>(&Component::Enabled, &Component::SetEnabled);
+    return Of<Target, &Component::Enabled, &Component::SetEnabled>();
 }
 
 Opener FirstOf(std::vector<Opener> choices) {
@@ -89,13 +118,9 @@ Opener FirstOf(std::vector<Opener> choices) {
 /// One number of another property; the others are left as they are.
 Opener Lane(Opener whole, int lane) {
     return [whole = std::move(whole), lane](SceneObject& object) -> Access {
-        const Access all = whole(object);
-        return {all.life, [all, lane] { return Pack(all.read().numbers[lane]); },
-                [all, lane](const AnimatedValue& value) {
-                    AnimatedValue changed = all.read();
-                    changed.numbers[lane] = value.numbers.x;
-                    all.write(changed);
-                }};
+        Access access = whole(object);
+        access.lane = lane;
+        return access;
     };
 }
 
@@ -110,32 +135,44 @@ void WriteTurn(SceneObject& object, Vec3 turn) {
 }
 
 std::vector<AnimatedProperty> AllProperties() {
-    const Opener position = FirstOf({Of<Widget>(&Widget::AnchoredPosition, &Widget::SetAnchoredPosition),
-                                     Of<SceneObject>(&SceneObject::LocalPosition, &SceneObject::SetLocalPosition)});
-    const Opener scale = Of<SceneObject>(&SceneObject::LocalScale, &SceneObject::SetLocalScale);
-    const Opener color = FirstOf({Field(&SpriteRenderer::color), Field(&Graphic::color), Field(&Light::color)});
+    const Opener position = FirstOf({Of<Widget, &Widget::AnchoredPosition, &Widget::SetAnchoredPosition>(),
+                                     Of<SceneObject, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition>()});
+    const Opener scale = Of<SceneObject, &SceneObject::LocalScale, &SceneObject::SetLocalScale>();
+    const Opener color = FirstOf({Field<&SpriteRenderer::color>(), Field<&Graphic::color>(), Field<&Light::color>()});
     constexpr int kAlphaLane = 3;
     return {
         {"position", Type::Pair, position},
         {"x", Type::Number, Lane(position, 0)},
         {"y", Type::Number, Lane(position, 1)},
-        {"rotation", Type::Number, Of<SceneObject>(ReadTurn, WriteTurn)},
+        {"rotation", Type::Number, Of<SceneObject, ReadTurn, WriteTurn>()},
         {"scale", Type::Pair, scale},
         {"scaleX", Type::Number, Lane(scale, 0)},
         {"scaleY", Type::Number, Lane(scale, 1)},
-        {"active", Type::Flag, Of<SceneObject>(&SceneObject::IsActiveSelf, &SceneObject::SetActive)},
+        {"active", Type::Flag, Of<SceneObject, &SceneObject::IsActiveSelf, &SceneObject::SetActive>()},
         {"visible", Type::Flag, FirstOf({Enabled<Renderer>(), Enabled<Graphic>()})},
         {"collider", Type::Flag, Enabled<Collider>()},
-        {"sprite", Type::Picture, FirstOf({Field(&SpriteRenderer::sprite), Field(&Image::sprite)})},
+        {"sprite", Type::Picture, FirstOf({Field<&SpriteRenderer::sprite>(), Field<&Image::sprite>()})},
         {"color", Type::Colour, color},
-        {"alpha", Type::Number, FirstOf({Field(&Group::alpha), Lane(color, kAlphaLane)})},
-        {"fill", Type::Number, Field(&Image::fillAmount)},
-        {"size", Type::Pair, Of<Widget>(&Widget::Size, &Widget::SetSize)},
-        {"intensity", Type::Number, Field(&Light::intensity)},
+        {"alpha", Type::Number, FirstOf({Field<&Group::alpha>(), Lane(color, kAlphaLane)})},
+        {"fill", Type::Number, Field<&Image::fillAmount>()},
+        {"size", Type::Pair, Of<Widget, &Widget::Size, &Widget::SetSize>()},
+        {"intensity", Type::Number, Field<&Light::intensity>()},
     };
 }
 
 }  // namespace
+
+AnimatedValue AnimatedProperty::Access::Read() const {
+    if (lane < 0) return read(target);
+    return Pack(read(target).numbers[lane]);
+}
+
+void AnimatedProperty::Access::Write(const AnimatedValue& value) const {
+    if (lane < 0) return write(target, value);
+    AnimatedValue changed = read(target);
+    changed.numbers[lane] = value.numbers.x;
+    write(target, changed);
+}
 
 const AnimatedProperty* AnimatedProperty::Named(std::string_view name) {
     static const std::vector<AnimatedProperty> properties = AllProperties();

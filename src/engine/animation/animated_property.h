@@ -24,11 +24,17 @@ struct AnimatedValue {
 struct AnimatedProperty {
     enum class Type { Number, Pair, Colour, Flag, Picture };
 
-    /// The property on one particular object. Call it only while `life` is alive.
+    /// The property on one particular object, resolved once so that a frame makes one plain call. Use it only while
+    /// `life` is alive.
     struct Access {
         Life life;
-        std::function<AnimatedValue()> read;
-        std::function<void(const AnimatedValue&)> write;
+        void* target = nullptr;
+        AnimatedValue (*read)(void* target) = nullptr;
+        void (*write)(void* target, const AnimatedValue& value) = nullptr;
+        int lane = -1;  ///< When not below 0, the one number of the whole value that this is; the others stay.
+
+        AnimatedValue Read() const;
+        void Write(const AnimatedValue& value) const;
     };
 
     std::string name;

@@ -26,7 +26,7 @@ std::size_t Pose::ChannelFor(const AnimationClip::Track& track, SceneObject& roo
     if (!channel.access.life.IsAlive()) {
         throw ContentError(track.where + ": " + object->Path() + " has no '" + track.property->name + "'");
     }
-    channel.shown = channel.rest = channel.access.read();
+    channel.shown = channel.rest = channel.access.Read();
     channels.push_back(std::move(channel));
     return channels.size() - 1;
 }
@@ -93,7 +93,7 @@ void Pose::Write(Channel& channel, float elapsedSeconds) {
     if (!channel.stale && channel.wanted == channel.shown) return;
     channel.stale = false;
     channel.shown = channel.wanted;
-    if (channel.access.life.IsAlive()) channel.access.write(channel.shown);
+    if (channel.access.life.IsAlive()) channel.access.Write(channel.shown);
 }
 
 }  // namespace engine

@@ -28,20 +28,21 @@ public:
     void Show(float elapsedSeconds);
 
 private:
-    struct Channel {
-        const AnimatedProperty* property = nullptr;
-        Life object;
-        AnimatedProperty::Access access;
-        AnimatedValue rest;
+    /// What a frame reads and writes comes first, in the first two cache lines, and what it rarely needs after.
+    struct alignas(64) Channel {
         AnimatedValue wanted;
         AnimatedValue shown;
-        glm::vec4 fadeFrom{0};
-        float fadeSeconds = 0;
+        AnimatedProperty::Access access;
         float fadeLeft = 0;
         bool sampled = false;
         bool held = false;    ///< Not at rest.
         bool stale = false;   ///< To be written even if `shown` is right.
         bool listed = false;  ///< In `live`.
+        AnimatedValue rest;
+        const AnimatedProperty* property = nullptr;
+        Life object;
+        glm::vec4 fadeFrom{0};
+        float fadeSeconds = 0;
     };
 
     std::size_t ChannelFor(const AnimationClip::Track& track, SceneObject& root);
