@@ -13,11 +13,11 @@ Pose::Binding Pose::Bind(const AnimationClip& clip, SceneObject& root) {
     return binding;
 }
 
-std::size_t Pose::ChannelFor(const AnimationClip::Track& track, SceneObject& root) {
+Pose::Channel* Pose::ChannelFor(const AnimationClip::Track& track, SceneObject& root) {
     SceneObject* object = track.path.empty() ? &root : root.Descendant(track.path);
     if (!object) throw ContentError(track.where + ": there is no object '" + track.path + "' under " + root.Path());
-    for (std::size_t i = 0; i < channels.size(); ++i) {
-        if (channels[i].property == track.property && channels[i].object == object->Lifetime()) return i;
+    for (Channel& channel : channels) {
+        if (channel.property == track.property && channel.object == object->Lifetime()) return &channel;
     }
     Channel channel;
     channel.property = track.property;
@@ -27,13 +27,13 @@ std::size_t Pose::ChannelFor(const AnimationClip::Track& track, SceneObject& roo
         throw ContentError(track.where + ": " + object->Path() + " has no '" + track.property->name + "'");
     }
     channel.shown = channel.rest = channel.access.Read();
-    channels.push_back(std::move(channel));
-    return channels.size() - 1;
+    channel.order = channels.size();
+    return &channels.emplace_back(std::move(channel));
 }
 
 void Pose::BeginFade(const Binding& binding, float seconds) {
-    for (const std::size_t index : binding) {
-        Channel& channel = channels[index];
+    for (Channel* const bound : binding) {
+        Channel& channel = *bound;
         channel.fadeFrom = channel.shown.numbers;
         channel.fadeLeft = channel.fadeSeconds = channel.property->Blends() ? seconds : 0;
         channel.stale = true;
@@ -42,14 +42,13 @@ void Pose::BeginFade(const Binding& binding, float seconds) {
 
 void Pose::Sample(const AnimationClip& clip, const Binding& binding, float time) {
     for (std::size_t i = 0; i < binding.size(); ++i) {
-        const std::size_t index = binding[i];
-        Channel& channel = channels[index];
+        Channel& channel = *binding[i];
         const AnimationClip::Track& track = clip.tracks[i];
         if (!channel.sampled) channel.wanted.numbers = channel.rest.numbers;
         if (!channel.listed) {
             channel.listed = true;
-            liveSorted = liveSorted && (live.empty() || live.back() < index);
-            live.push_back(index);
+            liveSorted = liveSorted && (live.empty() || live.back()->order < channel.order);
+            live.push_back(&channel);
         }
         track.Sample(time, channel.wanted);
         channel.sampled = channel.held = true;
@@ -59,10 +58,10 @@ void Pose::Sample(const AnimationClip& clip, const Binding& binding, float time)
 void Pose::Show(float elapsedSeconds) {
     // Properties overlap (`position` and `y`), so those that go back to rest are written first and the others anew,
     // each in the order in which they were bound.
-    if (!std::exchange(liveSorted, true)) std::ranges::sort(live);
+    if (!std::exchange(liveSorted, true)) std::ranges::sort(live, {}, &Channel::order);
     bool released = false;
     for (std::size_t i = 0; i < live.size(); ++i) {
-        Channel& channel = channels[live[i]];
+        Channel& channel = *live[i];
         if (channel.sampled || !channel.held) continue;
         channel.wanted = channel.rest;
         channel.held = channel.fadeLeft > elapsedSeconds;
@@ -70,17 +69,16 @@ void Pose::Show(float elapsedSeconds) {
         Write(channel, elapsedSeconds);
     }
     for (std::size_t i = 0; i < live.size(); ++i) {
-        Channel& channel = channels[live[i]];
+        Channel& channel = *live[i];
         if (!channel.sampled) continue;
         channel.sampled = false;
         channel.stale |= released;
         Write(channel, elapsedSeconds);
     }
     // Those back at rest are left alone until a clip samples them again.
-    std::erase_if(live, [this](std::size_t index) {
-        Channel& channel = channels[index];
-        if (channel.held) return false;
-        channel.listed = false;
+    std::erase_if(live, [](Channel* channel) {
+        if (channel->held) return false;
+        channel->listed = false;
         return true;
     });
 }

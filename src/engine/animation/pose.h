@@ -12,9 +12,15 @@ namespace engine {
 /// A property is written only when its value changes, and returns to its value at rest once no clip animates it. Other
 /// code is therefore free to set whatever the clips that are playing leave alone.
 class Pose {
+    struct Channel;
+
 public:
-    /// For each track of a clip, the property it drives.
-    using Binding = std::vector<std::size_t>;
+    /// For each track of a clip, the property it drives. Channels stay where they are for as long as the pose.
+    using Binding = std::vector<Channel*>;
+
+    Pose() = default;
+    Pose(const Pose&) = delete;
+    Pose& operator=(const Pose&) = delete;
 
     /// Finds the clip's properties under `root`; one met for the first time is taken to be at rest. Throws
     /// `ContentError` when an object or a property is missing.
@@ -43,14 +49,15 @@ private:
         Life object;
         glm::vec4 fadeFrom{0};
         float fadeSeconds = 0;
+        std::size_t order = 0;  ///< Its place among the pose's channels.
     };
 
-    std::size_t ChannelFor(const AnimationClip::Track& track, SceneObject& root);
+    Channel* ChannelFor(const AnimationClip::Track& track, SceneObject& root);
     static void Write(Channel& channel, float elapsedSeconds);
 
     std::deque<Channel> channels;  ///< A write can run hooks that bind more clips, so these must not move.
     /// The channels that are sampled or held, so that `Show` passes over those at rest; in order once it is sorted.
-    std::vector<std::size_t> live;
+    std::vector<Channel*> live;
     bool liveSorted = true;
 };
 
