@@ -1,6 +1,7 @@
 #include "engine/animation/animation_clip.h"
 
 #include <filesystem>
+#include <glm/gtc/type_ptr.hpp>
 #include <sstream>
 
 #include "engine/assets/decode.h"
@@ -71,9 +72,9 @@ void AnimationClip::Track::Sample(float time, AnimatedValue& value) const {
         value.sprite = sprites[static_cast<std::size_t>(curves.front().Evaluate(time))];
         return;
     }
-    for (int i = 0; i < static_cast<int>(curves.size()); ++i) {
-        value.numbers[i] = curves[i].Evaluate(time) + (added ? value.numbers[i] : 0);
-    }
+    float* numbers = glm::value_ptr(value.numbers);
+    const std::size_t count = curves.size();
+    for (std::size_t i = 0; i < count; ++i) numbers[i] = curves[i].Evaluate(time) + (added ? numbers[i] : 0);
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::Load(std::string_view name) {
