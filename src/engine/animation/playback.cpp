@@ -22,6 +22,7 @@ bool Passes(float from, float to, float mark, bool loop) {
 Playback::Playback(Asset<AnimatorController> states, SceneObject& root)
     : controller(std::move(states)), parameters(controller->parameters), layers(controller->layers.size()), root(root) {
     for (const Asset<AnimationClip>& clip : controller->clips) clips.push_back(Bind(clip));
+    for (std::size_t layer = 0; layer < layers.size(); ++layer) layers[layer].current = &controller->layers[layer][0];
 }
 
 Playback::BoundClip Playback::Bind(const Asset<AnimationClip>& clip) {
@@ -41,12 +42,12 @@ AnimatorController::Parameter* Playback::FindParameter(int hash) {
 }
 
 const AnimatorController::State& Playback::StateOf(std::size_t layer) const {
-    return controller->layers[layer][layers[layer].state];
+    return *layers[layer].current;
 }
 
 void Playback::Enter(std::size_t layer, int state, float progress, float fadeSeconds) {
     pose.BeginFade(clips[StateOf(layer).clip].binding, fadeSeconds);
-    layers[layer] = {.state = state, .progress = Clamp01(progress)};
+    layers[layer] = {.state = state, .progress = Clamp01(progress), .current = &controller->layers[layer][state]};
     pose.BeginFade(clips[StateOf(layer).clip].binding, fadeSeconds);
 }
 

@@ -25,8 +25,9 @@ public:
 
     struct Layer {
         int state = 0;
-        float progress = 0;  ///< From 0 to 1.
-        bool fresh = true;   ///< Entered, but not yet shown.
+        float progress = 0;                                  ///< From 0 to 1.
+        bool fresh = true;                                   ///< Entered, but not yet shown.
+        const AnimatorController::State* current = nullptr;  ///< The state itself, found when it is entered.
     };
 
     const Asset<AnimatorController> controller;
