@@ -19,12 +19,17 @@ constexpr float kOutlookBeats = 8;
 
 constexpr float kArrivalReach = 1.1f;
 
+/// How much worse, in cost, a hop now may look than the same hop a beat or two later, and still be taken now.
+constexpr float kEagerness = kOutlookBeats;
+
 /// The share of a weapon's reach that the player counts on.
 constexpr float kSureReach = 0.85f;
 
 struct Plan {
     Motion motion;
     Hop first = Hop::None;
+    Hop press = Hop::None;  ///< The first press, whenever it comes.
+    float danger = 0;
     float cost = 0;
     float rank = 0;  ///< The cost, and what is likely to follow.
     bool hasArrived = false;
@@ -46,7 +51,7 @@ public:
             }
             plans = BestDistinct(std::move(longer));
         }
-        return plans.front().first;
+        return Eager(plans);
     }
 
 private:
@@ -100,16 +105,36 @@ private:
         return danger;
     }
 
+    /// From where he rests a hop goes the same way now as a beat later, but the beats spent rising away from the goal
+    /// cost more than those spent standing, so the best plan could put the hop off for ever: on a shelf's edge above a
+    /// drop, every way down starts with a hop up and out. So once he has stood still for a while, where nothing
+    /// threatens and he has nothing to strike, a hop that he means to make he makes now, unless that looks clearly
+    /// worse.
+    Hop Eager(const std::vector<Plan>& plans) const {
+        const Plan& best = plans.front();
+        // Lifts spoil the likeness of now and later: what he stands on or lands on moves.
+        if (!situation.isImpatient || !situation.platforms.empty()) return best.first;
+        if (best.first != Hop::None || best.press == Hop::None || best.danger > 0) return best.first;
+        if (!situation.hero.IsResting() || (situation.destinations.empty() && CanStrike(situation.hero)))
+            return best.first;
+        const auto now = std::ranges::find_if(plans, [&](const Plan& plan) { return plan.first == best.press; });
+        if (now == plans.end() || now->danger > 0 || now->rank > best.rank + kEagerness) return best.first;
+        return now->first;
+    }
+
     bool Extend(Plan& plan, Hop hop, int beat) const {
         if (!model.Press(plan.motion, hop)) return false;
         if (beat == 0) plan.first = hop;
+        if (plan.press == Hop::None) plan.press = hop;
         if (hop != Hop::None) plan.cost += kHopCost;
 
         constexpr float kStep = kBeat / kStepsPerBeat;
         for (int step = 1; step <= kStepsPerBeat; ++step) {
             model.Advance(plan.motion, kStep);
             const float seconds = static_cast<float>(beat * kStepsPerBeat + step) * kStep;
-            plan.cost += Danger(plan.motion.position, seconds) * kHitCost / kStepsPerBeat;
+            const float danger = Danger(plan.motion.position, seconds);
+            plan.danger += danger;
+            plan.cost += danger * kHitCost / kStepsPerBeat;
             // At every step: a hop crosses the reach in less than a beat, and a plan that only waited for a luckier
             // phase would be put off for ever.
             plan.hasArrived |= IsNear(situation.destinations, plan.motion.position, kArrivalReach);

@@ -18,6 +18,10 @@ using namespace Quorvan;
 /// Out of the way of a script's own fingers.
 constexpr int kFinger = 900;
 
+/// How long he stands on one spot before he grows impatient.
+constexpr float kPatienceSeconds = 8;
+constexpr float kSameSpot = 0.05f;
+
 }  // namespace
 
 bool Player::IsInterrupted() {
@@ -41,6 +45,11 @@ void Player::Act() {
     if (!situation) return;
     situation->hero.leftWait = lastLeft + situation->rules.hopInterval - now;
     situation->hero.rightWait = lastRight + situation->rules.hopInterval - now;
+    if (engine::DistanceSquared(situation->hero.position, stoodAt) > kSameSpot * kSameSpot) {
+        stoodAt = situation->hero.position;
+        stoodSince = now;
+    }
+    situation->isImpatient = now - stoodSince >= kPatienceSeconds;
     const Hop hop = ChooseHop(*situation);
     if (hop != Hop::None) Press(hop);
 }

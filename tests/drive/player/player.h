@@ -24,6 +24,8 @@ private:
     float nextChoice = 0;
     float lastLeft = -1;
     float lastRight = -1;
+    Vec2 stoodAt{0, 0};
+    float stoodSince = 0;
 };
 
 }  // namespace drive

@@ -57,8 +57,9 @@ struct Situation {
 
     HopRules rules;
     Motion hero;
-    float gunRange = 0;    ///< 0 when the fight mode has no gun.
-    float swordRange = 0;  ///< 0 when it has no sword.
+    bool isImpatient = false;  ///< He has stood on one spot for a while.
+    float gunRange = 0;        ///< 0 when the fight mode has no gun.
+    float swordRange = 0;      ///< 0 when it has no sword.
 
     std::vector<Vec2> enemies;
     std::vector<Vec2> destinations;  ///< When there are any, reaching one comes before fighting.
