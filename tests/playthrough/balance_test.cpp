@@ -51,20 +51,7 @@ protected:
         constexpr int kPatience = 5000;
         for (int turn = 0; !StateOf("guide").empty(); ++turn) {
             if (turn > kPatience) throw std::runtime_error("stuck in the tutorial: " + WriteJson(State()));
-            if (const std::string lifted = StateOf("highlight"); !lifted.empty() && StateOf("advert").empty()) {
-                TapWhenReady(lifted);
-                Wait(0.2);
-            } else if (HasDialog("GameResultDlg")) {
-                Collect();
-            } else if (StateOf("gameState") != "MainLayer" || HasDialog("TransitionDlg")) {
-                Proceed();
-            } else if (StateOf("guide") == "120") {
-                TapWhenReady("Toggle_Talent");
-            } else {
-                TopUpEnergy();
-                TapWhenReady("Toggle_Fight");
-                if (StateOf("highlight").empty()) TapWhenReady("btn_StartGame");
-            }
+            FollowTheHand(TopUpEnergy);
         }
         WaitUntil([&] { return StateOf("layer") == "MainLayer" && State().At("dialogs").items.empty(); });
     }

@@ -17,29 +17,11 @@ class TutorialTest : public PlaythroughTest {
 protected:
     TutorialTest() { options.skipTutorial = false; }
 
-    /// Does what a new player does next: taps what the hand points at, or else plays, collects and starts again.
-    void FollowTheHand() {
-        if (const std::string lifted = StateOf("highlight"); !lifted.empty() && StateOf("advert").empty()) {
-            TapWhenReady(lifted);
-            Wait(0.2);
-        } else if (HasDialog("GameResultDlg")) {
-            Collect();
-        } else if (StateOf("gameState") != "MainLayer" || HasDialog("TransitionDlg")) {
-            Proceed();
-        } else if (StateOf("guide") == "120") {
-            TapWhenReady("Toggle_Talent");
-        } else {
-            RestUntilEnergyIsBack();
-            TapWhenReady("Toggle_Fight");
-            if (StateOf("highlight").empty()) TapWhenReady("btn_StartGame");
-        }
-    }
-
     void FollowTheHandUntil(const std::function<bool()>& condition) {
         constexpr int kPatience = 5000;
         for (int turn = 0; !condition(); ++turn) {
             if (turn > kPatience) throw std::runtime_error("the player is stuck: " + WriteJson(State()));
-            FollowTheHand();
+            FollowTheHand([&] { RestUntilEnergyIsBack(); });
         }
     }
 

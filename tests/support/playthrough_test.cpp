@@ -66,3 +66,20 @@ void PlaythroughTest::Collect() {
     TapWhenReady("btn_get");
     WaitUntil([&] { return StateOf("layer") == "MainLayer" && !HasDialog("TransitionDlg"); });
 }
+
+void PlaythroughTest::FollowTheHand(const std::function<void()>& getEnergy) {
+    if (const std::string lifted = StateOf("highlight"); !lifted.empty() && StateOf("advert").empty()) {
+        TapWhenReady(lifted);
+        Wait(0.2);
+    } else if (HasDialog("GameResultDlg")) {
+        Collect();
+    } else if (StateOf("gameState") != "MainLayer" || HasDialog("TransitionDlg")) {
+        Proceed();
+    } else if (StateOf("guide") == "120") {
+        TapWhenReady("Toggle_Talent");
+    } else {
+        getEnergy();
+        TapWhenReady("Toggle_Fight");
+        if (StateOf("highlight").empty()) TapWhenReady("btn_StartGame");
+    }
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -27,4 +28,7 @@ protected:
     void StartRun();
     /// Takes the plain reward, and waits for the menu.
     void Collect();
+    /// Does what a new player does next: taps what the tutorial's hand points at, or else plays, collects and starts
+    /// again. `getEnergy` is how this player comes by the energy for a run.
+    void FollowTheHand(const std::function<void()>& getEnergy);
 };
