@@ -1,4 +1,7 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <vector>
 
 #include "engine/assets/decode.h"
 #include "engine/platform/display.h"
@@ -60,6 +63,26 @@ protected:
     Pixel At(float x, float y) const {
         const Vec2Int pixel = Screen::Get().ToWindow(camera->WorldToScreen({x, y, 0}));
         return frame.At(pixel.x, pixel.y);
+    }
+
+    /// Draws nine large green pictures in turn, each beside the flag and then gone, with `framesBetween` frames drawn
+    /// after each; checks every shot's pixels and returns the draw calls that each shot took.
+    std::vector<int> ShowLargePicturesInTurn(int framesBetween) {
+        Screen::Get().SetWindowSize({360, 640});
+        Make("{position: [0, 7], SpriteRenderer: {sprite: flag, sortingOrder: 1}}");
+        std::vector<int> drawCalls;
+        for (int i = 0; i < 9; ++i) {
+            const std::string name = fmt::format("large{}", i);
+            AddArt(name, R"(viewBox="-500 -500 1000 1000")", R"(<circle r="50" fill="#0f0"/>)");
+            SceneObject& large = Make("SpriteRenderer: {sprite: " + name + "}");
+            Shoot();
+            drawCalls.push_back(display->DrawCalls());
+            EXPECT_TRUE(Near(At(0, 0), kGreen)) << i;
+            EXPECT_TRUE(Near(At(1.5, 7), kBlue)) << i;
+            large.DestroyNow();
+            for (int frame = 0; frame < framesBetween; ++frame) display->Draw();
+        }
+        return drawCalls;
     }
 
     Handle<Camera> camera;
@@ -162,36 +185,14 @@ TEST_F(DrawingTest, HundredsOfMixedThingsShareOneDrawCall) {
 }
 
 TEST_F(DrawingTest, StaysRightWhileTheAtlasFillsAndIsForgotten) {
-    Screen::Get().SetWindowSize({360, 640});
-    Make("{position: [0, 7], SpriteRenderer: {sprite: flag, sortingOrder: 1}}");
-    for (int i = 0; i < 9; ++i) {
-        const std::string name = fmt::format("large{}", i);
-        AddArt(name, R"(viewBox="-500 -500 1000 1000")", R"(<circle r="50" fill="#0f0"/>)");
-        SceneObject& large = Make("SpriteRenderer: {sprite: " + name + "}");
-        Shoot();
-        EXPECT_TRUE(Near(At(0, 0), kGreen)) << i;
-        EXPECT_TRUE(Near(At(1.5, 7), kBlue)) << i;
-        large.DestroyNow();
-    }
+    ShowLargePicturesInTurn(0);
     display->Draw();
     EXPECT_EQ(display->DrawCalls(), 1);
 }
 
 TEST_F(DrawingTest, PicturesLongOutOfSightGiveWaySoThatAFrameKeepsToOnePage) {
-    // Four of these fill a page. Each is drawn once, beside the flag, and then not for a second.
-    Screen::Get().SetWindowSize({360, 640});
-    Make("{position: [0, 7], SpriteRenderer: {sprite: flag, sortingOrder: 1}}");
-    for (int i = 0; i < 9; ++i) {
-        const std::string name = fmt::format("large{}", i);
-        AddArt(name, R"(viewBox="-500 -500 1000 1000")", R"(<circle r="50" fill="#0f0"/>)");
-        SceneObject& large = Make("SpriteRenderer: {sprite: " + name + "}");
-        Shoot();
-        EXPECT_EQ(display->DrawCalls(), 1) << i;
-        EXPECT_TRUE(Near(At(0, 0), kGreen)) << i;
-        EXPECT_TRUE(Near(At(1.5, 7), kBlue)) << i;
-        large.DestroyNow();
-        for (int frame = 0; frame < 60; ++frame) display->Draw();
-    }
+    // Four of the large pictures fill a page. Each is drawn once, beside the flag, and then not for a second.
+    EXPECT_THAT(ShowLargePicturesInTurn(60), testing::Each(1));
 }
 
 TEST_F(DrawingTest, AWideWindowGetsBarsAndAnOverlayDrawsOnTop) {
