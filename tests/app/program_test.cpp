@@ -1,11 +1,9 @@
 #include <gmock/gmock.h>
 
-#include <csignal>
-#include <thread>
-
 #include "engine/assets/json.h"
 #include "support/child_process.h"
 #include "support/logged_test.h"
+#include "support/real_window.h"
 
 namespace {
 
@@ -20,28 +18,11 @@ protected:
         arguments.insert(arguments.begin(), {ChildProcess::Program("tumbo"), "--data-dir", Scratch() / "data"});
         return arguments;
     }
-
-    /// A display of this test's own; returns the environment that leads to it.
-    std::vector<std::string> StartDisplay() {
-        server.emplace(
-            std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "540x960x24", "-nolisten", "tcp"});
-        // The GL driver keeps memory to the end, and there is no sound device of that name.
-        return {"DISPLAY=:" + server->ReadLine().value(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=none",
-                "ASAN_OPTIONS=detect_leaks=0"};
-    }
-
-    void TearDown() override {
-        if (!server) return;
-        server->Signal(SIGTERM);
-        server->Wait();
-    }
-
-private:
-    std::optional<ChildProcess> server;
 };
 
 TEST_F(Program, WhatStopsALaunchIsSaidInOneLine) {
-    const std::vector<std::string> withDisplay = StartDisplay();
+    const RealWindow window;
+    const std::vector<std::string>& withDisplay = window.Environment();
     const std::vector<std::string> withoutDisplay{"--unset=DISPLAY", "--unset=WAYLAND_DISPLAY",
                                                   "ASAN_OPTIONS=detect_leaks=0"};
     const std::string broken =
@@ -61,16 +42,9 @@ TEST_F(Program, WhatStopsALaunchIsSaidInOneLine) {
 }
 
 TEST_F(Program, TheWindowTakesRealInputAndSavesOnSigterm) {
-    const std::vector<std::string> display = StartDisplay();
-    ChildProcess game(Command({"--scene", "Game_Zorbit", "--skip-tutorial", "--verbose"}), display, true);
-    const auto readUntil = [&](std::string_view wanted) {
-        for (std::optional<std::string> line; (line = game.ReadLine());) {
-            EXPECT_THAT(*line, testing::Not(testing::StartsWith("error")));
-            if (line->find(wanted) != std::string::npos) return true;
-        }
-        return false;
-    };
-    ASSERT_TRUE(readUntil("first frame shown"));
+    RealWindow window;
+    window.Start({"--data-dir", Scratch() / "data", "--scene", "Game_Zorbit", "--skip-tutorial", "--verbose"});
+    ASSERT_TRUE(window.ReadUntil("first frame shown"));
 
     // The driver knows where the start button is; the click itself comes through the X server.
     ChildProcess driver({ChildProcess::Program("tumbo-drive"), "--data-dir", Scratch() / "other", "--scene",
@@ -82,21 +56,10 @@ TEST_F(Program, TheWindowTakesRealInputAndSavesOnSigterm) {
         widgets.items, [](const Node& w) { return w.At("path").text.ends_with("/btn_StartGame"); });
     ASSERT_NE(start, widgets.items.end());
     const std::vector<Node>& rect = start->At("rect").items;
-    const auto middle = [&](int axis) { return std::to_string(rect[axis].AsInt() + rect[axis + 2].AsInt() / 2); };
+    EXPECT_TRUE(window.ClickUntil(rect[0].AsInt() + rect[2].AsInt() / 2, rect[1].AsInt() + rect[3].AsInt() / 2,
+                                  "kx_start_play"));
 
-    // A window that has only just been focused may drop a click, and later ones land on nothing.
-    std::jthread clicker([&](const std::stop_token& stop) {
-        for (int i = 0; i < 60 && !stop.stop_requested(); ++i) {
-            ChildProcess({"xdotool", "mousemove", middle(0), middle(1), "sleep", "0.5", "click", "1"}, display).Wait();
-        }
-        game.Signal(SIGTERM);
-    });
-    EXPECT_TRUE(readUntil("kx_start_play"));
-    clicker.request_stop();
-    clicker.join();
-
-    readUntil("the end of the log");
-    EXPECT_EQ(game.Wait(), 0);
+    EXPECT_EQ(window.Terminate(), 0);
     EXPECT_THAT(ReadFile(Scratch() / "data/preferences.json"), HasSubstr("AppData"));
 }
 
