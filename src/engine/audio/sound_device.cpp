@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/declicker.h"
 #include "engine/audio/limiter.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -58,7 +59,7 @@ class SoundDevice::Mixer {
 public:
     Mixer() {
         Mix_AllocateChannels(kChannels);
-        Mix_SetPostMix(Limit, &limiter);
+        Mix_SetPostMix(Finish, &output);
     }
     Mixer(const Mixer&) = delete;
 
@@ -82,7 +83,7 @@ public:
         const int channel = Mix_GroupAvailable(-1);
         if (!chunk || channel < 0) return kSilence;
         Mix_Volume(channel, MixerVolume(volume));
-        Mix_PlayChannel(channel, chunk, loop ? kForEver : 0);
+        Declicked([&] { Mix_PlayChannel(channel, chunk, loop ? kForEver : 0); });
         return channelVoices.at(channel) = ++lastVoice;
     }
 
@@ -93,8 +94,16 @@ public:
             return streamVoice = kSilence;
         }
         Mix_VolumeMusic(MixerVolume(volume));
-        Mix_PlayMusic(stream.get(), loop ? kForEver : 0);
+        Declicked([&] { Mix_PlayMusic(stream.get(), loop ? kForEver : 0); });
         return streamVoice = ++lastVoice;
+    }
+
+    /// Around anything that starts or cuts a waveform.
+    template <typename Change>
+    void Declicked(const Change& change) {
+        output.declicker.MarkChange();
+        change();
+        output.declicker.MarkChange();
     }
 
     bool IsStreamed(Voice voice) const { return voice != kSilence && voice == streamVoice; }
@@ -106,8 +115,16 @@ public:
     }
 
 private:
-    static void Limit(void* limiter, Uint8* bytes, int byteCount) {
-        static_cast<Limiter*>(limiter)->Process({reinterpret_cast<float*>(bytes), byteCount / sizeof(float)});
+    /// What happens to the mix on its way to the loudspeaker.
+    struct Output {
+        Declicker declicker;
+        Limiter limiter;
+    };
+
+    static void Finish(void* output, Uint8* bytes, int byteCount) {
+        const std::span<float> samples{reinterpret_cast<float*>(bytes), byteCount / sizeof(float)};
+        static_cast<Output*>(output)->declicker.Process(samples);
+        static_cast<Output*>(output)->limiter.Process(samples);
     }
 
     static void ReportUnreadable(const AudioClip& clip) {
@@ -119,7 +136,7 @@ private:
     std::array<Voice, kChannels> channelVoices{};
     Voice streamVoice = kSilence;
     Voice lastVoice = kSilence;
-    Limiter limiter;  ///< Belongs to the audio thread.
+    Output output;  ///< Belongs to the audio thread.
 };
 
 SoundDevice::SoundDevice() {
@@ -155,14 +172,18 @@ void SoundDevice::SetVolume(Voice voice, float volume) {
 
 void SoundDevice::SetPaused(Voice voice, bool paused) {
     if (!mixer) return;
-    if (mixer->IsStreamed(voice)) paused ? Mix_PauseMusic() : Mix_ResumeMusic();
-    if (const auto channel = mixer->ChannelOf(voice)) paused ? Mix_Pause(*channel) : Mix_Resume(*channel);
+    mixer->Declicked([&] {
+        if (mixer->IsStreamed(voice)) paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+        if (const auto channel = mixer->ChannelOf(voice)) paused ? Mix_Pause(*channel) : Mix_Resume(*channel);
+    });
 }
 
 void SoundDevice::Stop(Voice voice) {
     if (!mixer) return;
-    if (mixer->IsStreamed(voice)) Mix_HaltMusic();
-    if (const auto channel = mixer->ChannelOf(voice)) Mix_HaltChannel(*channel);
+    mixer->Declicked([&] {
+        if (mixer->IsStreamed(voice)) Mix_HaltMusic();
+        if (const auto channel = mixer->ChannelOf(voice)) Mix_HaltChannel(*channel);
+    });
 }
 
 }  // namespace engine

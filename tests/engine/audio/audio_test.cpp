@@ -7,6 +7,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_service.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/declicker.h"
 #include "engine/audio/limiter.h"
 #include "engine/audio/stream_pool.h"
 #include "engine/scene/time.h"
@@ -104,11 +105,22 @@ TEST_F(SoundTest, ATuneComesOutOfTheMixerUnbrokenAcrossItsLoop) {
     const std::vector<float> tune = SamplesOf(music.clip->File());
     const std::vector<float> opening = speaker.Listen(0, speaker.Position() / DiskAudio::kSamplesPerSecond + 2.0);
     const auto sounds = [](float sample) { return sample != 0; };
-    const auto start =
-        (std::ranges::find_if(opening, sounds) - opening.begin()) - (std::ranges::find_if(tune, sounds) - tune.begin());
+    const auto tuneStarts = std::ranges::find_if(tune, sounds) - tune.begin();
+    // The tune's opening step is bridged, which silences its first frame, or one channel of it, and changes its first
+    // milliseconds: the start is the whole frame before the first sound heard, or the one before that.
+    const std::ptrdiff_t heardFrom = (std::ranges::find_if(opening, sounds) - opening.begin()) / 2 * 2;
+    constexpr std::size_t kSettled = DiskAudio::kSamplesPerSecond / 20;
+    const auto mismatch = [&](std::ptrdiff_t start) {
+        const std::vector<float> heard = speaker.Listen(start + kSettled, 0.05);
+        float sum = 0;
+        for (std::size_t i = 0; i < heard.size(); ++i) sum += std::abs(heard[i] - tune[kSettled + i]);
+        return sum;
+    };
+    const std::ptrdiff_t start = std::min(heardFrom - tuneStarts, heardFrom - tuneStarts - 2,
+                                          [&](auto a, auto b) { return mismatch(a) < mismatch(b); });
 
     const std::vector<float> heard = speaker.Listen(start, music.clip->Length() + 1);
-    for (std::size_t i = 0; i < heard.size(); ++i) ASSERT_NEAR(heard[i], tune[i % tune.size()], 0.001) << i;
+    for (std::size_t i = kSettled; i < heard.size(); ++i) ASSERT_NEAR(heard[i], tune[i % tune.size()], 0.001) << i;
 }
 
 TEST_F(SoundTest, MusicUnderEveryEffectAtOnceDoesNotClip) {
@@ -179,6 +191,63 @@ TEST(LimiterTest, TurnsLoudMomentsDownSmoothlyAndLeavesTheRestAsItWas) {
     EXPECT_LE(loudest, Limiter::kCeiling);
     EXPECT_GT(loudest, Limiter::kCeiling - 0.01f);
     EXPECT_LT(steepest, 0.01f);
+}
+
+/// The largest step between neighbouring samples of one channel.
+float Steepest(std::span<const float> samples) {
+    float steepest = 0;
+    for (std::size_t i = 2; i < samples.size(); ++i)
+        steepest = std::max(steepest, std::abs(samples[i] - samples[i - 2]));
+    return steepest;
+}
+
+// A tone that the mixer cuts off mid-swing at one buffer's end and brings back at another phase later: both steps
+// are bridged when they were marked, and pass as they are when they were not, as a drum's strike would.
+TEST(DeclickerTest, BridgesTheCutsOfMarkedChangesAndNothingElse) {
+    constexpr std::size_t kBuffer = 512;
+    constexpr std::size_t kCutAt = 7 * kBuffer;
+    constexpr std::size_t kBackAt = 11 * kBuffer;
+    std::vector<float> input;
+    for (std::size_t frame = 0; frame < 16 * kBuffer; ++frame) {
+        const double phase = 2 * std::numbers::pi * 220 * static_cast<double>(frame) / 44100 + 0.3;
+        const bool cut = frame >= kCutAt && frame < kBackAt;
+        const float tone = cut ? 0 : static_cast<float>(0.5 * std::sin(frame < kCutAt ? phase : phase + 1.9));
+        input.push_back(tone);
+        input.push_back(-0.8f * tone);
+    }
+    ASSERT_GT(Steepest(input), 0.2);
+
+    for (const bool marked : {true, false}) {
+        std::vector<float> output = input;
+        Declicker declicker;
+        for (std::size_t at = 0; at < output.size(); at += 2 * kBuffer) {
+            if (marked && (at == 2 * (kCutAt - kBuffer) || at == 2 * kBackAt)) declicker.MarkChange();
+            declicker.Process({output.data() + at, 2 * kBuffer});
+        }
+        if (!marked) {
+            EXPECT_EQ(output, input);
+            continue;
+        }
+        EXPECT_TRUE(std::equal(input.begin(), input.begin() + 2 * kCutAt, output.begin()));
+        EXPECT_LT(Steepest(output), 0.03);
+        const std::size_t settled = 2 * (kCutAt + 2 * kBuffer);
+        EXPECT_EQ(Peak(std::span(output).subspan(settled, 2 * (kBackAt - kBuffer) - settled)), 0);
+    }
+}
+
+TEST_F(SoundTest, StoppingATuneMidSwingDoesNotClick) {
+    UseSoundDevice();
+    AudioSource& music = Source("Music/ember_forge", true);
+    music.Play();
+    const std::vector<float> playing = speaker.ListenNext(1);
+    const std::vector<float> stopping = speaker.ListenTo([&] { music.Stop(); }, 0.5);
+    ASSERT_GT(Peak(playing), 0.1);
+    // The sound dies away over a few milliseconds rather than being cut off mid-swing.
+    const std::size_t lastSound =
+        stopping.rend() - std::ranges::find_if(stopping.rbegin(), stopping.rend(), [](float s) { return s != 0; });
+    ASSERT_GT(lastSound, 2u);
+    ASSERT_LT(lastSound, stopping.size() - DiskAudio::kSamplesPerSecond / 4);
+    EXPECT_LT(std::max(std::abs(stopping[lastSound - 1]), std::abs(stopping[lastSound - 2])), Declicker::kLeast);
 }
 
 TEST_F(SoundTest, NoClipClicks) {
