@@ -27,10 +27,6 @@ protected:
         return engine::WriteJson(record);
     }
 
-    void RestUntilEnergyIsBack() {
-        while (Owned(kEnergyPropId) < 5) Wait(60);
-    }
-
     /// The middle of a widget, in window points.
     std::pair<int, int> Middle(const std::string& name) {
         const Node answer = Do("widgets");
@@ -62,13 +58,7 @@ TEST_F(JourneyTest, ANewPlayersFirstDayOutlivesARelaunchAndOpensInTheRealWindow)
     ASSERT_TRUE(Shows("3.Windy Ruins"));
     while (!Shows("1.Mossy Hollow")) TapWhenReady("chapterSelect/btn_last");
     RestUntilEnergyIsBack();
-    const int energy = Owned(kEnergyPropId);
-    TapWhenReady("btn_StartGame");
-    EXPECT_EQ(Owned(kEnergyPropId), energy - 5);
-    PlayUntil("BossWarningDlg");
-    PlayUntil("GameResultDlg");
-    ASSERT_EQ(StateOf("gameState"), "Victory");
-    Wait(3);  // The last coins land.
+    WinChapterRun();
     Collect();
 
     // The progression screens, each paid from what the chapter gave.

@@ -66,13 +66,7 @@ TEST_F(RunTest, FromTheSplashThroughTwoChaptersAndTheRewardsOutliveARelaunch) {
     Collect();
     ASSERT_TRUE(Shows("1.Mossy Hollow"));
 
-    const int energy = Owned(kEnergyPropId);
-    TapWhenReady("btn_StartGame");
-    EXPECT_EQ(Owned(kEnergyPropId), energy - 5);
-    PlayUntil("BossWarningDlg");
-    PlayUntil("GameResultDlg");
-    ASSERT_EQ(StateOf("gameState"), "Victory");
-    Wait(3);  // The last coins land.
+    WinChapterRun();
     const std::map<int, std::string> before = Wallet();
     Collect();
     const std::map<int, std::string> paid = Wallet();

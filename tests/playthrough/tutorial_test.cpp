@@ -62,11 +62,6 @@ protected:
         Launch();
         Wait(0.5);
     }
-
-private:
-    void RestUntilEnergyIsBack() {
-        while (Owned(kEnergyPropId) < 5) Wait(60);
-    }
 };
 
 TEST_F(TutorialTest, TheFirstRunIsFreeSafeAndHintsAtTheFirstHopOnce) {

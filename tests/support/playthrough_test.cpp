@@ -1,5 +1,6 @@
 #include "support/playthrough_test.h"
 
+#include "data/prop_type.h"
 #include "engine/assets/json.h"
 
 int PlaythroughTest::Owned(int propId) {
@@ -60,6 +61,20 @@ void PlaythroughTest::PlayUntil(const std::string& dialog) {
 void PlaythroughTest::StartRun() {
     TapWhenReady("btn_StartGame");
     WaitUntil([&] { return StateOf("gameState") == "Fight"; });
+}
+
+void PlaythroughTest::WinChapterRun() {
+    const int energy = Owned(Quorvan::kEnergyPropId);
+    TapWhenReady("btn_StartGame");
+    EXPECT_EQ(Owned(Quorvan::kEnergyPropId), energy - 5);
+    PlayUntil("BossWarningDlg");
+    PlayUntil("GameResultDlg");
+    if (StateOf("gameState") != "Victory") throw std::runtime_error("the run was lost: " + engine::WriteJson(State()));
+    Wait(3);  // The last coins land.
+}
+
+void PlaythroughTest::RestUntilEnergyIsBack() {
+    while (Owned(Quorvan::kEnergyPropId) < 5) Wait(60);
 }
 
 void PlaythroughTest::Collect() {

@@ -26,6 +26,11 @@ protected:
     void PlayUntil(const std::string& dialog);
 
     void StartRun();
+    /// From the menu, pays a chapter's five energy (checking that they were taken) and plays through its boss to a
+    /// victory, waiting for the last coins to land.
+    void WinChapterRun();
+    /// Waits, a game minute at a time, until there is energy for a run.
+    void RestUntilEnergyIsBack();
     /// Takes the plain reward, and waits for the menu.
     void Collect();
     /// Does what a new player does next: taps what the tutorial's hand points at, or else plays, collects and starts
