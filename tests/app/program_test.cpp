@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 #include "engine/assets/json.h"
 #include "support/child_process.h"
 #include "support/logged_test.h"
@@ -59,8 +61,20 @@ TEST_F(Program, TheWindowTakesRealInputAndSavesOnSigterm) {
     EXPECT_TRUE(window.ClickUntil(rect[0].AsInt() + rect[2].AsInt() / 2, rect[1].AsInt() + rect[3].AsInt() / 2,
                                   "kx_start_play"));
 
-    EXPECT_EQ(window.Terminate(), 0);
+    EXPECT_EQ(window.Terminate(SIGTERM), 0);
     EXPECT_THAT(ReadFile(Scratch() / "data/preferences.json"), HasSubstr("AppData"));
+}
+
+TEST_F(Program, EveryWayOfAskingItToStopSaves) {
+    for (const int signal : {SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        std::filesystem::remove_all(Scratch() / "data");
+        RealWindow window;
+        window.Start({"--data-dir", Scratch() / "data", "--scene", "Game_Zorbit", "--skip-tutorial", "--verbose"});
+        ASSERT_TRUE(window.ReadUntil("first frame shown"));
+        EXPECT_EQ(window.Terminate(signal), 0);
+        EXPECT_THAT(ReadFile(Scratch() / "data/preferences.json"), HasSubstr("AppData"));
+    }
 }
 
 }  // namespace

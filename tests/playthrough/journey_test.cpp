@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 #include "data/prop_type.h"
 #include "engine/assets/json.h"
 #include "support/playthrough_test.h"
@@ -128,7 +130,7 @@ TEST_F(JourneyTest, ANewPlayersFirstDayOutlivesARelaunchAndOpensInTheRealWindow)
     window.Start({"--data-dir", options.dataFolder, "--verbose"});
     ASSERT_TRUE(window.ReadUntil("first frame shown"));
     EXPECT_TRUE(window.ClickUntil(start.first, start.second, "kx_start_play"));
-    EXPECT_EQ(window.Terminate(), 0);
+    EXPECT_EQ(window.Terminate(SIGTERM), 0);
     const Node saved =
         engine::ParseJson(engine::ParseJson(ReadFile(options.dataFolder / "preferences.json")).At("AppData").text);
     for (const char* kept : {"weaponDatas", "talentData", "talentTouchNum", "list_chapterLevelInfo", "trainData"}) {

@@ -48,8 +48,8 @@ bool RealWindow::ClickUntil(int x, int y, std::string_view wanted) {
     return heard;
 }
 
-int RealWindow::Terminate() {
-    game->Signal(SIGTERM);
+int RealWindow::Terminate(int signal) {
+    game->Signal(signal);
     ReadUntil("the end of the log");
     return game->Wait();
 }

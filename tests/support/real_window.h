@@ -26,8 +26,9 @@ public:
     bool ReadUntil(std::string_view wanted);
     /// Clicks at that window point every half second until the game prints `wanted`; false if it never did.
     bool ClickUntil(int x, int y, std::string_view wanted);
-    /// Asks the game to stop, as a desktop does, reads the rest of what it prints and returns its exit code.
-    int Terminate();
+    /// Asks the game to stop, as a desktop, a terminal or Ctrl+C does, reads the rest of what it prints and returns its
+    /// exit code.
+    int Terminate(int signal);
 
 private:
     std::vector<std::string> environment;

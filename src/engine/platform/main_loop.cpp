@@ -16,12 +16,12 @@ using Seconds = std::chrono::duration<float>;
 
 volatile std::sig_atomic_t quitSignalled = 0;
 
-/// Without SA_RESTART, so that a blocking read returns and its caller sees the signal.
+/// Without SA_RESTART, so that a blocking read returns and its caller sees the signal. A hang-up is what a closing
+/// terminal or an ending session sends.
 void HandleQuitSignalsWith(void (*handler)(int)) {
     struct sigaction action {};
     action.sa_handler = handler;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
 /// Frames that come on time count as exactly one period, so that the scheduler's jitter does not show as judder.

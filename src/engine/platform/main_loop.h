@@ -4,7 +4,7 @@ namespace engine {
 
 class Display;
 
-/// While one exists, SIGINT and SIGTERM ask for an orderly quit instead of ending the process.
+/// While one exists, SIGINT, SIGTERM and SIGHUP ask for an orderly quit instead of ending the process.
 class QuitSignals {
 public:
     QuitSignals();
