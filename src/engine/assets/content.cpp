@@ -79,4 +79,16 @@ std::shared_ptr<void> Content::Cached(std::type_index type, std::string_view nam
     return found != ofType.end() ? found->second : ofType.emplace(name, make()).first->second;
 }
 
+std::size_t Content::UnloadUnused() {
+    std::size_t unloaded = 0;
+    // An asset can hold others, which are free only once it has gone.
+    for (std::size_t before = SIZE_MAX; before != unloaded;) {
+        before = unloaded;
+        for (auto& [type, ofType] : assets) {
+            unloaded += std::erase_if(ofType, [](const auto& entry) { return entry.second.use_count() == 1; });
+        }
+    }
+    return unloaded;
+}
+
 }  // namespace engine

@@ -36,6 +36,10 @@ public:
     std::shared_ptr<void> Cached(std::type_index type, std::string_view name,
                                  const std::function<std::shared_ptr<void>()>& make);
 
+    /// Forgets the assets that nothing but this cache holds, and those that only they held; the next use makes them
+    /// afresh. Parsed files are kept. Returns how many assets went.
+    std::size_t UnloadUnused();
+
 private:
     std::vector<std::filesystem::path> folders;
     std::map<std::string, Node, std::less<>> files;

@@ -1,6 +1,7 @@
 #include "engine/platform/device.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <sha2.h>
 
 #include <array>
@@ -44,6 +45,10 @@ std::string Device::Language() {
 
 std::filesystem::path Device::ProgramFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+void Device::ReclaimFreeMemory() {
+    malloc_trim(0);
 }
 
 std::filesystem::path Device::UserDataFolder(const std::string& application) {

@@ -15,6 +15,9 @@ public:
     static std::string Language();
 
     static std::filesystem::path ProgramFolder();
+
+    /// Hands the memory that the process has freed back to the system, as far as the allocator can.
+    static void ReclaimFreeMemory();
     static std::filesystem::path UserDataFolder(const std::string& application);
 };
 

@@ -3,9 +3,11 @@
 #include "data/app_data.h"
 #include "data/config_manager.h"
 #include "data/game_setting.h"
+#include "engine/assets/content.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/platform/device.h"
 #include "engine/scene/object_template.h"
 #include "engine/scene/register_component.h"
 #include "engine/timing/delay.h"
@@ -142,6 +144,12 @@ void LevelManager::InitSceneGo_SecondStep() {
     AStarMgr::Instance().SetGraphDataAndScan(*sceneGoModel_cur->AstarBounds);
     const Vec2Int mark = levelDataConfigInfo_cur.markLevel;
     EventManager::TriggerEvent(EventDicKey::Event_Player, Event_Player::OpenBothAtkMode, mark.x, mark.y);
+    UnloadUnusedContent();
+}
+
+void LevelManager::UnloadUnusedContent() {
+    Content::Get().UnloadUnused();
+    Device::ReclaimFreeMemory();
 }
 
 void LevelManager::InitSceneGo_BlackBgFadeOut() {
@@ -229,6 +237,7 @@ void LevelManager::ShowTransitRoom() {
     ReleaseLayout();
     RefreshEnemyLevel(1);
     UIManager::Instance().ShowDlg<ThreeChooseOneDlg>();
+    UnloadUnusedContent();
 }
 
 void LevelManager::GoToNextMissionPart() {

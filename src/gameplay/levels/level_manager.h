@@ -95,6 +95,9 @@ private:
     void EnterLayout(SceneGoModel& layout);
     void ReleaseLayout();
     void ShowTransitRoom();
+    /// Under black, after a room is in and after the crossing into the transit room: what no room or screen holds
+    /// any more is let go, and the memory freed goes back to the system.
+    static void UnloadUnusedContent();
     void ShowMenu();
     void AbandonRun();
 

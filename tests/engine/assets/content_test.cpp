@@ -109,6 +109,27 @@ TEST_F(ContentFiles, AKeyedInstanceArrivesNextFrameOrReportsItsKey) {
     EXPECT_FALSE(good->Object());
 }
 
+TEST_F(ContentFiles, WhatNothingHoldsIsUnloadedAndMadeAfreshOnItsNextUse) {
+    AddContent("templates/bolt.yaml", "Gadget: {stats: {level: 7}}");
+    AddContent("templates/kit.yaml", "Gadget: {spawns: templates/bolt}");
+    Content::Get().UnloadUnused();
+
+    Asset<ObjectTemplate> kit = LoadAsset<ObjectTemplate>("templates/kit");
+    SceneObject& made = kit->Instantiate();
+    EXPECT_EQ(Content::Get().UnloadUnused(), 0u);
+    kit = nullptr;
+    EXPECT_EQ(Content::Get().UnloadUnused(), 1u) << "the bolt is held by what the kit made";
+    SceneObject& bolt = made.Require<Gadget>().spawns->Instantiate();
+    EXPECT_EQ(bolt.Require<Gadget>().stats.level, 7);
+    SceneObject& again = LoadAsset<ObjectTemplate>("templates/kit")->Instantiate();
+    EXPECT_EQ(again.Require<Gadget>().spawns, made.Require<Gadget>().spawns);
+
+    for (SceneObject* object : {&made, &bolt, &again}) object->DestroyNow();
+    Step();
+    EXPECT_EQ(Content::Get().UnloadUnused(), 2u) << "the kit made afresh, and the bolt";
+    EXPECT_EQ(LoadAsset<ObjectTemplate>("templates/kit")->Instantiate().Require<Gadget>().stats.level, 1);
+}
+
 TEST(Json, RecordsRoundTripAndValuesOfTheWrongTypeAreRefused) {
     Stats stats;
     FromJson(R"({"pairs":[{"x":1,"y":2}],"note":"成功 \"1\"","newer":true})", stats);
