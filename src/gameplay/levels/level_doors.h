@@ -30,7 +30,7 @@ public:
     Quorvan::DoorState DoorState() const { return m_doorState; }
     void SetDoorState(Quorvan::DoorState state);
     void RefreshDoorStateGo();
-    /// Has an arrow point to the door while it is off the screen.
+    /// Has an arrow point to the door while its sill is off the screen or under the top bar.
     void AddDirTipBeWatched();
 
     /// The hero has touched the door. Always true.

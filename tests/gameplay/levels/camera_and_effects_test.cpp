@@ -93,7 +93,7 @@ TEST_F(CameraHelpersTest, TheCornerOfTheViewIsTheCornerOfTheCanvas) {
     EXPECT_LT(glm::distance(positions.WorldToUI(corner), Vec2(270, 480)), 0.5f);
 }
 
-TEST_F(CameraHelpersTest, AnArrowShowsAtTheBorderWhileItsObjectIsOffScreen) {
+TEST_F(CameraHelpersTest, AnArrowShowsAtTheBorderWhileItsObjectIsOffScreenOrUnderTheTopBar) {
     SceneObject& door = SceneObject::Create("Door");
     auto& watched = door.Add<DirTip_BeWatched>();
     watched.InitInfo(false, DirTipType::DoorTip_Atk);
@@ -111,6 +111,15 @@ TEST_F(CameraHelpersTest, AnArrowShowsAtTheBorderWhileItsObjectIsOffScreen) {
     door.SetPosition({0, 0, 0});
     Step(6);
     EXPECT_FALSE(arrow->Object().IsActive());
+
+    // On the screen, but under the top bar.
+    door.SetPosition(ToVec3(Vec2(0, Camera::Main()->HalfSize().y - 0.5f)));
+    Step(6);
+    ASSERT_TRUE(watched.tipPoolItem);
+    EXPECT_NEAR(watched.tipPoolItem->recMove->AnchoredPosition().y, UIPool::Get().dirTipBorderMaxV2.y, 0.5f);
+    door.SetPosition({0, 0, 0});
+    Step(6);
+    EXPECT_FALSE(watched.tipPoolItem);
 
     watched.InitInfo(true, DirTipType::ReachPlaceTip);
     Step(12);

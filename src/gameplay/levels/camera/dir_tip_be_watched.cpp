@@ -36,7 +36,10 @@ void DirTip_BeWatched::RestoreUITip() {
 
 void DirTip_BeWatched::OnFrame() {
     if (isAlwaysShow || DateTimeManager::Instance().frameCount % kFramesBetweenLooks != 0) return;
-    isVisible = Rect{{0, 0}, {1, 1}}.Contains(PosChangeManager::Instance().World2ViewPos(Object().Position()));
+    // The top bar and the hop buttons hide what lies under them, so only the area the arrows keep to counts as seen.
+    const UIPool& pool = UIPool::Get();
+    isVisible = Rect{pool.dirTipBorderMinV2, pool.dirTipBorderMaxV2}.Contains(
+        PosChangeManager::Instance().WorldToUI(Object().Position()));
     if (isVisible) {
         RestoreUITip();
     } else {

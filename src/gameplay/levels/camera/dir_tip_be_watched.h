@@ -10,13 +10,14 @@ class DirTip_SquareLimitBorder;
 enum class DirTipType { EnemyTip = 20, DoorTip_Aux, DoorTip_Def, DoorTip_Atk, ReachPlaceTip };
 DESCRIBE_ENUM(DirTipType, EnemyTip, DoorTip_Aux, DoorTip_Def, DoorTip_Atk, ReachPlaceTip)
 
-/// Has an arrow point the way to its object while that is off screen, or all the time.
+/// Has an arrow point the way to its object while that is off screen or hidden under the top bar or the hop buttons,
+/// or all the time.
 class DirTip_BeWatched : public Component {
 public:
     DirTipType selfTipType = DirTipType::EnemyTip;
     bool isAlwaysShow = false;
     Handle<DirTip_SquareLimitBorder> tipPoolItem;  ///< The arrow, while it shows.
-    bool isVisible = false;                        ///< The object is on screen.
+    bool isVisible = false;                        ///< The object is in the open part of the screen.
 
     void InitInfo(bool _isAlwaysShow, DirTipType type);
     /// Takes an arrow from the pool, unless it holds one.
