@@ -1,7 +1,8 @@
 // Draws every room of the game in the middle of its fight, for a look by eye. It runs only when TUMBO_SHOTS names a
 // folder, and leaves there one picture a room, named after its folder and number, and one for each of its doors as the
 // hero sees it when he stands in front of it, with "-door" and the door's count added. A boss's room also leaves its
-// warning and two later moments of the fight. TUMBO_SHOTS_SIZE, as "540x1170", draws them at another window size.
+// warning and two later moments of the fight. TUMBO_SHOTS_SIZE, as "540x1170", draws them at another window size, and
+// TUMBO_SHOTS_CLEARED adds each room once it is won, with the hero back where he came in, as "-cleared".
 
 #include <cstdio>
 #include <cstdlib>
@@ -77,6 +78,15 @@ TEST_F(RoomShots, EveryRoomInTheThickOfItsFight) {
             PlayerManager::Instance().Object().SetPosition(doors[i]);
             Wait(1.5);
             Do(fmt::format("shot {}-door{}.png", name, i + 1));
+        }
+        if (std::getenv("TUMBO_SHOTS_CLEARED") && use.level.fileHeadId > 0 && !doors.empty()) {
+            for (int i = 0; i < 240 && GameManager::IsGameFight(); ++i) Do("play 0.5");
+            if (GameManager::IsGameVictory()) {
+                PlayerManager::Instance().Object().SetPosition(
+                    LevelManager::Instance().sceneGoModel_cur->trs_playerOriPos->Position());
+                Wait(1.5);
+                Do(fmt::format("shot {}-cleared.png", name));
+            }
         }
         if (!LevelManager::Instance().IsRunOver()) LevelManager::Instance().EndRun(GameResultData::kGivenUp);
         TapWhenReady("GameResultDlg/btn_get");
