@@ -13,8 +13,9 @@ constexpr const char* kSharedLegend = "levels/legend.yaml";
 constexpr const char* kDefaultFrame = "templates/levels/layout";
 constexpr char kStartSymbol = 'P';
 
-/// How far past the map the camera may look. Below, it leaves room for the hop buttons; above, for the display.
-constexpr float kViewBelow = 6;
+/// How far past the map the camera may look. Below, it leaves room for the hop buttons, so that a hero on the floor
+/// stands just above them; above, for the display.
+constexpr float kViewBelow = 4.5f;
 constexpr float kViewAbove = 3;
 
 const Vec2 kUsualView{16, 28};
