@@ -15,7 +15,7 @@
 namespace Quorvan {
 namespace {
 
-/// The built-in player, who cannot die, against the weakest enemies, in every room of one folder.
+/// The built-in player, who cannot die, against each room's own enemies, in every room of one folder.
 class CampaignLong : public GameTest, public testing::WithParamInterface<int> {
 protected:
     /// Plays the room until it leads on, by the door of that number, and returns to the menu. Gives its count of doors,
@@ -27,7 +27,7 @@ protected:
         switches.SceneLevelDataId = use.level.id;
         switches.SceneLevelGrade = use.level.fileHeadId;
         switches.SceneLevel = use.room;
-        switches.EnemyGrade = 1;
+        switches.EnemyGrade = use.level.enemyGradeNum;
         LevelManager::Instance().GoToGameFightScene();
         WaitUntil(GameManager::IsGameFight);
         std::vector<std::pair<DoorColor, DoorLocation>> shown;
