@@ -60,14 +60,14 @@ void Touches::JoinFaces(std::vector<Touch>& found) {
         const auto left = std::ranges::find_if(lasting, [&](const auto& entry) {
             return AreOnOneFace(touch, entry.second.touch) && !Holds(found, entry.first);
         });
-        if (left != lasting.end()) lasting[touch.key] = {touch, {std::exchange(left->second.sides[0], {}), {}}};
+        if (left != lasting.end()) Entry(touch.key) = {touch, {std::exchange(left->second.sides[0], {}), {}}};
     }
 }
 
 // Any callback may end this touch, so it is looked up afresh for each side.
 void Touches::Continue(const Touch& touch) {
     for (std::size_t side = 0; side < 2 && IsCurrent(touch); ++side) {
-        Lasting& entry = lasting[touch.key];
+        Lasting& entry = Entry(touch.key);
         entry.touch = touch;
         Side& listener = entry.sides[side];
         if (!std::exchange(listener.hasBegun, true)) {
@@ -83,17 +83,28 @@ void Touches::Continue(const Touch& touch) {
     }
 }
 
+// In the order of the keys, as everywhere else.
 void Touches::EndAllOf(std::uint64_t id) {
     std::vector<Touch::Key> ended;
-    for (const auto& [key, entry] : lasting) {
-        if (key.first == id || key.second == id) ended.push_back(key);
+    const auto first = lasting.lower_bound({id, 0});
+    for (auto entry = first; entry != lasting.end() && entry->first.first == id; ++entry) ended.push_back(entry->first);
+    for (auto key = bySecond.lower_bound({id, 0}); key != bySecond.end() && key->first == id; ++key) {
+        ended.emplace_back(key->second, key->first);
     }
+    std::ranges::sort(ended);
     for (const Touch::Key& key : ended) End(key);
+}
+
+Touches::Lasting& Touches::Entry(Touch::Key key) {
+    const auto [entry, isNew] = lasting.try_emplace(key);
+    if (isNew) bySecond.emplace(key.second, key.first);
+    return entry->second;
 }
 
 void Touches::End(Touch::Key key) {
     const auto removed = lasting.extract(key);
     if (!removed) return;
+    bySecond.erase({key.second, key.first});
     const auto& [touch, sides] = removed.mapped();
     for (std::size_t side = 0; side < 2; ++side) {
         if (sides[side].hasBegun) Tell(Phase::End, touch, side, sides[side].bodyObject);

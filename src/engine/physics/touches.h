@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/physics/collider_state.h"
@@ -53,8 +54,12 @@ private:
     void Continue(const Touch& touch);
     void End(Touch::Key key);
     static void Tell(Phase phase, const Touch& touch, std::size_t side, Handle<SceneObject> bodyObject);
+    /// The entry of that touch, made when there is none.
+    Lasting& Entry(Touch::Key key);
 
     std::map<Touch::Key, Lasting> lasting;
+    /// The keys of `lasting` turned round, so that those of one collider are found without a pass over all of them.
+    std::set<Touch::Key> bySecond;
 };
 
 }  // namespace engine

@@ -202,6 +202,23 @@ TEST_F(PhysicsTest, DisablingAndDestroyingEndTouchesAtOnceAndEnablingBeginsThemA
     EXPECT_EQ(crate.Take(), (Lines{"begin Floor 0,1", "end Floor"}));
 }
 
+// The one that goes is older than some of what it touches and younger than the rest.
+TEST_F(PhysicsTest, WhatGoesEndsAllItsTouchesInTheOrderTheyBegan) {
+    Sensor("Older", "PlayerSensor", {0, 0});
+    Listener& bat = Sensor("Bat", "Enemy", {0, 0}).Add<Listener>();
+    Sensor("Younger", "PlayerSensor", {0, 0});
+    Sensor("Youngest", "PlayerSensor", {0, 0});
+    Sensor("Apart", "PlayerSensor", {5, 0});
+    Steps();
+    EXPECT_EQ(bat.Take(), (Lines{"enter Older", "enter Younger", "enter Youngest"}));
+
+    bat.Object().SetActive(false);
+    EXPECT_EQ(bat.Take(), (Lines{"leave Older", "leave Younger", "leave Youngest"}));
+    bat.Object().SetActive(true);
+    Steps();
+    EXPECT_EQ(bat.Take(), (Lines{"enter Older", "enter Younger", "enter Youngest"}));
+}
+
 TEST_F(PhysicsTest, CallbacksMayDestroyAndReparentWhatTheyTouch) {
     SceneObject& gun = Make("{name: Gun}");
     SceneObject& bullet = Sensor("Bullet", "PlayerBullet", {0, 0});
