@@ -17,6 +17,10 @@ constexpr float kLongestFrame = 0.1f;
 /// Keeps rounding from putting off a step that is due exactly now.
 constexpr double kStepSlack = 1e-6;
 
+/// How far ahead of the hook that runs the next components are fetched into the cache. A crowd's components lie all
+/// over memory, and waiting for each in turn costs more than the hooks themselves.
+constexpr std::size_t kHookLookAhead = 8;
+
 World* runningWorld = nullptr;
 
 template <class Body>
@@ -150,7 +154,9 @@ void World::RunHook(Component::RepeatedHook list, void (Component::*hook)()) {
     }
 
     std::size_t kept = 0;
-    for (Component* component : members) {
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        Component* component = members[i];
+        if (i + kHookLookAhead < members.size()) __builtin_prefetch(members[i + kHookLookAhead]);
         if (component->running) component->Guarded([&] { (component->*hook)(); });
         component->listed[list] = component->running && !component->unused[list];
         if (component->listed[list]) members[kept++] = component;
