@@ -24,16 +24,49 @@ public:
         if (stage != Stage::Animation) return;
         // By index: a clip may show an object with an animator of its own, which then poses in the same frame.
         for (std::size_t i = 0; i < animators.size(); ++i) {
+            FetchAhead(i);
             Animator* animator = animators[i];
             if (!animator || !animator->IsRunning()) continue;
             const float delta = animator->realTime ? world.clock.realDelta : world.clock.delta;
             animator->Guarded([&] { animator->Player().Advance(delta * animator->speed); });
         }
-        std::erase_if(animators,
-                      [](Animator* animator) { return !animator || !(animator->scheduled = animator->IsRunning()); });
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < animators.size(); ++i) {
+            if (i + kStride < animators.size()) Fetch(animators[i + kStride]);
+            Animator* animator = animators[i];
+            if (animator && (animator->scheduled = animator->IsRunning())) animators[kept++] = animators[i];
+        }
+        animators.resize(kept);
     }
 
 private:
+    /// A crowd's animators and what they play lie all over memory, and each is a chain of pointers. So that the cache
+    /// misses overlap instead of following one another, each link of the chain is fetched some animators ahead: the
+    /// animator, its playback, the playback's lists, and then the channels that it shows.
+    void FetchAhead(std::size_t i) const {
+        const auto ahead = [&](std::size_t links) {
+            const std::size_t at = i + links * kStride;
+            return at < animators.size() ? animators[at].Get() : nullptr;
+        };
+        Fetch(ahead(4));
+        if (const Animator* animator = ahead(3); animator && animator->playback) {
+            const auto* bytes = reinterpret_cast<const char*>(animator->playback.get());
+            for (std::size_t line = 0; line < sizeof(Playback); line += kCacheLine) __builtin_prefetch(bytes + line);
+        }
+        if (const Animator* animator = ahead(2); animator && animator->playback) animator->playback->FetchLists();
+        if (const Animator* animator = ahead(1); animator && animator->playback) animator->playback->FetchChannels();
+    }
+
+    /// Both ends of the animator: the component's flags, and its own fields.
+    static void Fetch(const Animator* animator) {
+        if (!animator) return;
+        __builtin_prefetch(animator);
+        __builtin_prefetch(&animator->scheduled);
+    }
+
+    static constexpr std::size_t kStride = 4;
+    static constexpr std::size_t kCacheLine = 64;
+
     World& world;
     std::vector<Handle<Animator>> animators;
 };

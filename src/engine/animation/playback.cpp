@@ -69,6 +69,12 @@ void Playback::Advance(float seconds) {
     for (const Action& call : due) call();
 }
 
+void Playback::FetchLists() const {
+    __builtin_prefetch(layers.data());
+    __builtin_prefetch(clips.data());
+    pose.FetchList();
+}
+
 bool Playback::AdvanceLayer(std::size_t index, float seconds, std::vector<Action>& due) {
     Layer& layer = layers[index];
     const AnimatorController::State& state = StateOf(index);

@@ -43,6 +43,10 @@ public:
     void Enter(std::size_t layer, int state, float progress, float fadeSeconds);
     void Rewind();
     void Advance(float seconds);
+    /// These ask the cache, ahead of `Advance`, for what it reads: first the lists, then once they are in, the
+    /// channels.
+    void FetchLists() const;
+    void FetchChannels() const { pose.FetchChannels(); }
 
 private:
     const AnimatorController::State& StateOf(std::size_t layer) const;

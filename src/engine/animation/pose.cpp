@@ -83,6 +83,14 @@ void Pose::Show(float elapsedSeconds) {
     });
 }
 
+// What a frame reads of a channel is in its first two cache lines.
+void Pose::FetchChannels() const {
+    for (const Channel* channel : live) {
+        __builtin_prefetch(channel);
+        __builtin_prefetch(reinterpret_cast<const char*>(channel) + 64);
+    }
+}
+
 void Pose::Write(Channel& channel, float elapsedSeconds) {
     if (channel.fadeLeft > 0) {
         channel.fadeLeft = std::max(channel.fadeLeft - elapsedSeconds, 0.f);

@@ -32,6 +32,9 @@ public:
     /// Lays a clip over what has been sampled since the last `Show`.
     void Sample(const AnimationClip& clip, const Binding& binding, float time);
     void Show(float elapsedSeconds);
+    /// These ask the cache for the channels that `Show` passes over, ahead of it: first their list, then themselves.
+    void FetchList() const { __builtin_prefetch(live.data()); }
+    void FetchChannels() const;
 
 private:
     /// What a frame reads and writes comes first, in the first two cache lines, and what it rarely needs after.
