@@ -42,7 +42,7 @@ public:
 private:
     /// A crowd's animators and what they play lie all over memory, and each is a chain of pointers. So that the cache
     /// misses overlap instead of following one another, each link of the chain is fetched some animators ahead: the
-    /// animator, its playback, the playback's lists, and then the channels that it shows.
+    /// animator, its playback, the playback's lists, and then the states, clips and channels that they lead to.
     void FetchAhead(std::size_t i) const {
         const auto ahead = [&](std::size_t links) {
             const std::size_t at = i + links * kStride;
@@ -54,7 +54,7 @@ private:
             for (std::size_t line = 0; line < sizeof(Playback); line += kCacheLine) __builtin_prefetch(bytes + line);
         }
         if (const Animator* animator = ahead(2); animator && animator->playback) animator->playback->FetchLists();
-        if (const Animator* animator = ahead(1); animator && animator->playback) animator->playback->FetchChannels();
+        if (const Animator* animator = ahead(1); animator && animator->playback) animator->playback->FetchPlaying();
     }
 
     /// Both ends of the animator: the component's flags, and its own fields.

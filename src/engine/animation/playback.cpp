@@ -22,7 +22,10 @@ bool Passes(float from, float to, float mark, bool loop) {
 Playback::Playback(Asset<AnimatorController> states, SceneObject& root)
     : controller(std::move(states)), parameters(controller->parameters), layers(controller->layers.size()), root(root) {
     for (const Asset<AnimationClip>& clip : controller->clips) clips.push_back(Bind(clip));
-    for (std::size_t layer = 0; layer < layers.size(); ++layer) layers[layer].current = &controller->layers[layer][0];
+    for (std::size_t layer = 0; layer < layers.size(); ++layer) {
+        layers[layer].current = &controller->layers[layer][0];
+        layers[layer].playing = &clips[layers[layer].current->clip];
+    }
 }
 
 Playback::BoundClip Playback::Bind(const Asset<AnimationClip>& clip) {
@@ -46,9 +49,11 @@ const AnimatorController::State& Playback::StateOf(std::size_t layer) const {
 }
 
 void Playback::Enter(std::size_t layer, int state, float progress, float fadeSeconds) {
-    pose.BeginFade(clips[StateOf(layer).clip].binding, fadeSeconds);
-    layers[layer] = {.state = state, .progress = Clamp01(progress), .current = &controller->layers[layer][state]};
-    pose.BeginFade(clips[StateOf(layer).clip].binding, fadeSeconds);
+    pose.BeginFade(layers[layer].playing->binding, fadeSeconds);
+    const AnimatorController::State& entered = controller->layers[layer][state];
+    layers[layer] = {
+        .state = state, .progress = Clamp01(progress), .current = &entered, .playing = &clips[entered.clip]};
+    pose.BeginFade(layers[layer].playing->binding, fadeSeconds);
 }
 
 void Playback::Rewind() {
@@ -62,7 +67,7 @@ void Playback::Advance(float seconds) {
     std::vector<Action> due;
     for (std::size_t layer = 0; layer < layers.size(); ++layer) {
         FollowTransition(layer, AdvanceLayer(layer, seconds, due));
-        const BoundClip& playing = clips[StateOf(layer).clip];
+        const BoundClip& playing = *layers[layer].playing;
         pose.Sample(*playing.clip, playing.binding, layers[layer].progress * playing.clip->length);
     }
     pose.Show(seconds);
@@ -71,14 +76,22 @@ void Playback::Advance(float seconds) {
 
 void Playback::FetchLists() const {
     __builtin_prefetch(layers.data());
-    __builtin_prefetch(clips.data());
     pose.FetchList();
+}
+
+void Playback::FetchPlaying() const {
+    for (const Layer& layer : layers) {
+        __builtin_prefetch(layer.current);
+        __builtin_prefetch(layer.playing);
+        __builtin_prefetch(&layer.playing->events);
+    }
+    pose.FetchChannels();
 }
 
 bool Playback::AdvanceLayer(std::size_t index, float seconds, std::vector<Action>& due) {
     Layer& layer = layers[index];
     const AnimatorController::State& state = StateOf(index);
-    const BoundClip& playing = clips[state.clip];
+    const BoundClip& playing = *layer.playing;
     const AnimationClip& clip = *playing.clip;
     const float speed = state.speedParameter < 0 ? state.speed : parameters[state.speedParameter].value;
 

@@ -28,6 +28,7 @@ public:
         float progress = 0;                                  ///< From 0 to 1.
         bool fresh = true;                                   ///< Entered, but not yet shown.
         const AnimatorController::State* current = nullptr;  ///< The state itself, found when it is entered.
+        const BoundClip* playing = nullptr;                  ///< The clip of that state, found with it.
     };
 
     const Asset<AnimatorController> controller;
@@ -43,10 +44,10 @@ public:
     void Enter(std::size_t layer, int state, float progress, float fadeSeconds);
     void Rewind();
     void Advance(float seconds);
-    /// These ask the cache, ahead of `Advance`, for what it reads: first the lists, then once they are in, the
-    /// channels.
+    /// These ask the cache, ahead of `Advance`, for what it reads: first the lists, then once they are in, the states,
+    /// clips and channels that they lead to.
     void FetchLists() const;
-    void FetchChannels() const { pose.FetchChannels(); }
+    void FetchPlaying() const;
 
 private:
     const AnimatorController::State& StateOf(std::size_t layer) const;
