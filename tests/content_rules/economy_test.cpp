@@ -24,9 +24,8 @@ namespace {
 constexpr int kFirstChapter = 1;
 constexpr int kLastChapter = 5;
 
-// A player who wins a run of the chapter he needs each time should have any one weapon crafted and at five stars
-// within about an evening's play a week for a month, and at its top level too within twice that: a run of the last
-// chapter takes six to seven minutes.
+// What a player would find fair for one weapon, counting won runs and the result's plain reward alone: a run of the
+// last chapter takes six to seven minutes, so five stars within some three hours of play, and the top level within six.
 constexpr int kMostRunsToFiveStars = 30;
 constexpr int kMostRunsToTopLevel = 60;
 
