@@ -346,7 +346,7 @@ std::string NameOfPair(const testing::TestParamInfo<WeaponTrial>& info) {
     return fmt::format("gun{}_sword{}_chapter{}_seed{}", pair.gun, pair.sword, chapter, seed);
 }
 
-class BalanceWeapons : public BalanceTrial, public testing::WithParamInterface<WeaponTrial> {
+class BalanceWeaponsLong : public BalanceTrial, public testing::WithParamInterface<WeaponTrial> {
 protected:
     void SetUp() override {
         if (!StartMeasuring(std::get<2>(GetParam()))) GTEST_SKIP() << "set TUMBO_BALANCE to a folder to measure";
@@ -358,12 +358,12 @@ protected:
 };
 
 /// Each gun with the first sword, and the other sword with the first gun.
-TEST_P(BalanceWeapons, Chapter) {
+TEST_P(BalanceWeaponsLong, Chapter) {
     const auto [gun, sword] = std::get<0>(GetParam());
     Record(fmt::format("weapons-{}-{}", gun, sword), PlayChapter(std::get<1>(GetParam()), true));
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, BalanceWeapons,
+INSTANTIATE_TEST_SUITE_P(Pairs, BalanceWeaponsLong,
                          testing::Combine(testing::Values(WeaponPair{101, 201}, WeaponPair{102, 201},
                                                           WeaponPair{103, 201}, WeaponPair{104, 201},
                                                           WeaponPair{101, 202}),
@@ -405,7 +405,7 @@ std::string NameOfSkillTrial(const testing::TestParamInfo<SkillTrial>& info) {
     return fmt::format("{}_chapter{}_seed{}", SkillTrials().at(trial).name, chapter, seed);
 }
 
-class BalanceSkills : public BalanceTrial, public testing::WithParamInterface<SkillTrial> {
+class BalanceSkillsLong : public BalanceTrial, public testing::WithParamInterface<SkillTrial> {
 protected:
     void SetUp() override {
         if (!StartMeasuring(std::get<2>(GetParam()))) GTEST_SKIP() << "set TUMBO_BALANCE to a folder to measure";
@@ -418,11 +418,11 @@ protected:
 };
 
 /// Runs in which the player, given the choice, always takes one skill, with the tutorial's two weapons.
-TEST_P(BalanceSkills, Chapter) {
+TEST_P(BalanceSkillsLong, Chapter) {
     Record("skills-" + SkillTrials().at(std::get<0>(GetParam())).name, PlayChapter(std::get<1>(GetParam()), true));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sought, BalanceSkills,
+INSTANTIATE_TEST_SUITE_P(Sought, BalanceSkillsLong,
                          testing::Combine(testing::Range(0, static_cast<int>(SkillTrials().size())), kTrialChapters,
                                           kTrialSeeds),
                          NameOfSkillTrial);
