@@ -22,13 +22,7 @@ protected:
     /// and whether he went through that door.
     std::pair<int, bool> PlayRoom(const RoomUse& use, int door) {
         constexpr int kLongestSeconds = 180;
-        GameSetting& switches = GlobalProparty::GameSetting();
-        switches.isChooseWave = true;
-        switches.SceneLevelDataId = use.level.id;
-        switches.SceneLevelGrade = use.level.fileHeadId;
-        switches.SceneLevel = use.room;
-        switches.EnemyGrade = use.level.enemyGradeNum;
-        LevelManager::Instance().GoToGameFightScene();
+        StartFightIn(use);
         WaitUntil(GameManager::IsGameFight);
         std::vector<std::pair<DoorColor, DoorLocation>> shown;
         for (const LevelDoors* each : LevelManager::Instance().sceneGoModel_cur->list_doors) {

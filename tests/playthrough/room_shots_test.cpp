@@ -41,13 +41,7 @@ TEST_F(RoomShots, EveryRoomInTheThickOfItsFight) {
     std::set<std::pair<int, int>> drawn;
     for (const RoomUse& use : RoomUses(*ConfigManager::Instance().levelDataConfig_ZB)) {
         if (!drawn.insert({use.level.fileHeadId, use.room}).second) continue;
-        GameSetting& switches = GlobalProparty::GameSetting();
-        switches.isChooseWave = true;
-        switches.SceneLevelDataId = use.level.id;
-        switches.SceneLevelGrade = use.level.fileHeadId;
-        switches.SceneLevel = use.room;
-        switches.EnemyGrade = use.level.enemyGradeNum;
-        LevelManager::Instance().GoToGameFightScene();
+        StartFightIn(use);
         WaitUntil(GameManager::IsGameFight);
         const std::string name = fmt::format("{}/{}-{}", folder, use.level.fileHeadId, use.room);
         bool isBossRoom = false;

@@ -17,7 +17,7 @@ using Seconds = std::chrono::duration<float>;
 volatile std::sig_atomic_t quitSignalled = 0;
 
 /// Without SA_RESTART, so that a blocking read returns and its caller sees the signal. A hang-up is what a closing
-/// terminal or an ending session sends.
+/// terminal or a logout sends.
 void HandleQuitSignalsWith(void (*handler)(int)) {
     struct sigaction action {};
     action.sa_handler = handler;
