@@ -7,6 +7,7 @@
 #include "engine/assets/content.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/platform/data_folder_lock.h"
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
@@ -44,6 +45,7 @@ Engine::Registration::~Registration() {
 Engine::Engine(EngineOptions chosen)
     : registration(*this),
       options(std::move(chosen)),
+      dataFolderLock(std::make_unique<DataFolderLock>(options.dataFolder)),
       content(std::make_unique<Content>(options.contentFolders)),
       preferences(std::make_unique<Preferences>(options.dataFolder)),
       input(std::make_unique<Input>()),

@@ -14,6 +14,7 @@
 namespace engine {
 
 class Content;
+class DataFolderLock;
 class Input;
 class Preferences;
 class Screen;
@@ -35,6 +36,7 @@ struct EngineOptions {
 /// Everything under the game, for one launch. Only one exists at a time, so its parts offer a static `Get`.
 class Engine {
 public:
+    /// Throws before anything is read or written when another process is using the data folder.
     explicit Engine(EngineOptions options);
     Engine(const Engine&) = delete;
     ~Engine();
@@ -92,6 +94,7 @@ private:
 
     Registration registration;
     EngineOptions options;
+    std::unique_ptr<DataFolderLock> dataFolderLock;  ///< Held for the engine's life, which is the launch's.
     std::unique_ptr<Content> content;
     std::unique_ptr<Preferences> preferences;
     std::unique_ptr<Input> input;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <csignal>
 
 #include "engine/assets/json.h"
@@ -12,6 +14,7 @@ namespace {
 using engine::Node;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 /// The real `tumbo`, as a user starts it.
 class Program : public LoggedTest {
@@ -19,6 +22,28 @@ protected:
     std::vector<std::string> Command(std::vector<std::string> arguments) const {
         arguments.insert(arguments.begin(), {ChildProcess::Program("tumbo"), "--data-dir", Scratch() / "data"});
         return arguments;
+    }
+
+    /// `tumbo-drive` on the menu, keeping its progress in `folder`.
+    static std::vector<std::string> DriveCommand(const std::filesystem::path& folder) {
+        return {
+            ChildProcess::Program("tumbo-drive"), "--data-dir", folder, "--scene", "Game_Zorbit", "--skip-tutorial"};
+    }
+
+    /// Sends one command to a `tumbo-drive` and returns its answer, failing the test unless it was done.
+    static Node Do(ChildProcess& driver, const std::string& command) {
+        driver.WriteLine(command);
+        const Node answer = engine::ParseJson(driver.ReadLine().value_or(R"({"ok": false, "error": "no answer"})"));
+        EXPECT_TRUE(answer.At("ok").AsBool()) << command << ": " << engine::WriteJson(answer);
+        return answer;
+    }
+
+    static std::string Wallet(ChildProcess& driver) {
+        return engine::WriteJson(Do(driver, "save").At("record").At("list_propDataNum"));
+    }
+    std::string StoredWallet() const {
+        const Node stored = engine::ParseJson(ReadFile(Scratch() / "data/preferences.json"));
+        return engine::WriteJson(engine::ParseJson(stored.At("AppData").text).At("list_propDataNum"));
     }
 };
 
@@ -74,6 +99,76 @@ TEST_F(Program, EveryWayOfAskingItToStopSaves) {
         ASSERT_TRUE(window.ReadUntil("first frame shown"));
         EXPECT_EQ(window.Terminate(signal), 0);
         EXPECT_THAT(ReadFile(Scratch() / "data/preferences.json"), HasSubstr("AppData"));
+    }
+}
+
+TEST_F(Program, ASecondCopyOnTheSameDataFolderRefusesAndTheFirstKeepsItsProgress) {
+    ChildProcess first(DriveCommand(Scratch() / "data"));
+    Do(first, "step 30");
+
+    // Without a display, a copy that refuses before opening its window says so, and not that there is no display.
+    ChildProcess secondGame(Command({}), {"--unset=DISPLAY", "--unset=WAYLAND_DISPLAY"}, true);
+    ChildProcess secondDriver(DriveCommand(Scratch() / "data"), {}, true);
+    secondDriver.WriteLine("step 1");  // Only a copy that went on answers it.
+    const std::string refusal =
+        "error: the game is already running with the data folder " + (Scratch() / "data").string();
+    EXPECT_EQ(secondGame.Wait(), 1);
+    EXPECT_THAT(secondGame.ReadAllLines(), ElementsAre(refusal));
+    EXPECT_EQ(secondDriver.ReadLine(), refusal);
+
+    const std::string before = Wallet(first);
+    Do(first, "tap btn_StartGame");
+    Do(first, "step 30");
+    const std::string after = Wallet(first);
+    EXPECT_NE(after, before) << "starting a run costs energy";
+    Do(first, "quit");
+    EXPECT_EQ(first.Wait(), 0);
+
+    // A second copy that had gone on would save now, over the first's progress, the wallet it found at its launch.
+    EXPECT_EQ(secondDriver.Wait(), 1);
+    EXPECT_THAT(secondDriver.ReadAllLines(), IsEmpty());
+    EXPECT_EQ(StoredWallet(), after);
+}
+
+TEST_F(Program, AKilledCopyLeavesTheDataFolderFreeAtOnce) {
+    RealWindow window;
+    const std::vector<std::string> arguments{"--data-dir",  Scratch() / "data", "--scene",
+                                             "Game_Zorbit", "--skip-tutorial",  "--verbose"};
+    window.Start(arguments);
+    ASSERT_TRUE(window.ReadUntil("first frame shown"));
+    EXPECT_EQ(window.Terminate(SIGKILL), -SIGKILL);
+
+    window.Start(arguments);
+    ASSERT_TRUE(window.ReadUntil("first frame shown"));
+    EXPECT_EQ(window.Terminate(SIGTERM), 0);
+    EXPECT_THAT(ReadFile(Scratch() / "data/preferences.json"), HasSubstr("AppData"));
+}
+
+TEST_F(Program, AFolderThatCannotBeWrittenIsPlayedWithoutSaving) {
+    const std::filesystem::path readOnly = Scratch() / "read-only";
+    std::filesystem::create_directory(readOnly);
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const bool canWriteAnyway = access(readOnly.c_str(), W_OK) == 0;  // As the superuser.
+
+    for (const std::filesystem::path& folder : {WriteFile("a file", ""), readOnly}) {
+        SCOPED_TRACE(folder);
+        if (folder == readOnly && canWriteAnyway) continue;
+        // Two copies at once, since neither can save over the other.
+        ChildProcess first(DriveCommand(folder));
+        ChildProcess second(DriveCommand(folder));
+        for (ChildProcess* copy : {&first, &second}) {
+            Do(*copy, "step 30");
+            Do(*copy, "focus lost");
+            Do(*copy, "step 1");
+            const Node log = Do(*copy, "log");
+            std::vector<std::string> errors;
+            for (const Node& line : log.At("lines").items) {
+                if (line.At("level").text == "error") errors.push_back(line.At("text").text);
+            }
+            EXPECT_THAT(errors, ElementsAre(HasSubstr("preferences.json could not be written")));
+            Do(*copy, "quit");
+            EXPECT_EQ(copy->Wait(), 0);
+        }
     }
 }
 
