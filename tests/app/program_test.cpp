@@ -156,8 +156,9 @@ TEST_F(Program, AFolderThatCannotBeWrittenIsPlayedWithoutSaving) {
         // Two copies at once, since neither can save over the other.
         ChildProcess first(DriveCommand(folder));
         ChildProcess second(DriveCommand(folder));
+        Do(first, "step 30");
+        Do(second, "step 30");
         for (ChildProcess* copy : {&first, &second}) {
-            Do(*copy, "step 30");
             Do(*copy, "focus lost");
             Do(*copy, "step 1");
             const Node log = Do(*copy, "log");
