@@ -130,10 +130,14 @@ void TrainItem::SelectChapter() const {
 }
 
 void TrainItem::InitAward() {
-    PropDataMgr::ClearPropDataItems(list_awardPropItem);
+    OnlyRestorePropItem();
     for (const PropDataConfigInfo4Save& prop : GlobalProparty::chapterUnlockConfigInfoCur.list_propsShow) {
         list_awardPropItem.push_back(PropDataMgr::GetShowPropItem(prop.id, trs_award));
     }
+}
+
+void TrainItem::OnlyRestorePropItem() {
+    PropDataMgr::ClearPropDataItems(list_awardPropItem);
 }
 
 void TrainItem::IsShowChooseBtn() const {
