@@ -15,7 +15,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "foundation/state/global_proparty.h"
-#include "foundation/utils/game_utils.h"
+#include "foundation/utils/deep_clone.h"
 
 namespace Quorvan {
 namespace {
@@ -75,17 +75,17 @@ void AppData::FirstInitData() {
 
     list_propDataNum = tables.propDataConfig->list_oriNum;
     list_chapterLevelInfo = tables.levelDataConfig_ZB->list_chapterLevelInfo;
-    talentData = start.talentData;
-    trainData = start.oriTrainData;
-    storeData = start.storeData;
+    talentData = GameUtils::DeepClone(start.talentData);
+    trainData = GameUtils::DeepClone(start.oriTrainData);
+    storeData = GameUtils::DeepClone(start.storeData);
     storeData.InitInfo();
-    dateTimeEvt = start.dateTimeEvt;
-    weaponDatas = GlobalProparty::WeaponData().weaponDatas;
+    dateTimeEvt = GameUtils::DeepClone(start.dateTimeEvt);
+    weaponDatas = GameUtils::DeepClone(GlobalProparty::WeaponData().weaponDatas);
     weaponDatas.InitInfo();
-    newGuideItems = start.newGuideItems;
-    mainLayerModules = start.mainLayerModules;
-    weaponDatasSaved = start.weaponDatasSaved;
-    levelDatasSaved = start.levelDatasSaved;
+    newGuideItems = GameUtils::DeepClone(start.newGuideItems);
+    mainLayerModules = GameUtils::DeepClone(start.mainLayerModules);
+    weaponDatasSaved = GameUtils::DeepClone(start.weaponDatasSaved);
+    levelDatasSaved = GameUtils::DeepClone(start.levelDatasSaved);
 }
 
 void AppData::SaveData() {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <typeindex>
+
 #include "data/tables/chapter_unlock_config.h"
 #include "data/tables/csv.h"
 #include "data/tables/enemy_config.h"
@@ -9,10 +11,13 @@
 #include "data/tables/level_data_config.h"
 #include "data/tables/player_gun_config.h"
 #include "data/tables/prop_data_config.h"
+#include "data/tables/role_data_config.h"
+#include "data/tables/sword_data_config.h"
 #include "data/tables/talent_config.h"
 #include "data/tables/tco_config.h"
 #include "data/tables/weapon_advance_config.h"
 #include "data/tables/xlsl_uitl.h"
+#include "engine/assets/decode.h"
 #include "engine/assets/json.h"
 #include "support/engine_test.h"
 
@@ -167,6 +172,28 @@ TEST_F(TableFiles, ABadCellIsReportedWithItsFileRowAndColumn) {
     AddContent("tables/props.csv", "header\n10001,zero,1,Gold,,5\n");
     EXPECT_THAT([this] { Make("template: templates/services/config"); },
                 ThrowsMessage<ContentError>(HasSubstr("tables/props.csv: row 2, column 2: expected a whole number")));
+}
+
+template <class Config>
+std::type_index ClassOf(std::string_view name) {
+    return typeid(*LoadAsset<Config>(name));
+}
+
+TEST_F(TableFiles, EveryWeaponsAndTheHerosTableIsOfTheClassKeptForItsId) {
+    const std::pair<std::type_index, std::type_index> tables[] = {
+        {ClassOf<GunDataConfig>("tables/gun_101"), typeid(GunDataConfig_101)},
+        {ClassOf<GunDataConfig>("tables/gun_102"), typeid(GunDataConfig_102)},
+        {ClassOf<GunDataConfig>("tables/gun_103"), typeid(GunDataConfig_103)},
+        {ClassOf<GunDataConfig>("tables/gun_104"), typeid(GunDataConfig_104)},
+        {ClassOf<SwordDataConfig>("tables/sword_201"), typeid(SwordDataConfig_201)},
+        {ClassOf<SwordDataConfig>("tables/sword_202"), typeid(SwordDataConfig_202)},
+        {ClassOf<RoleDataConfig>("tables/role_301"), typeid(RoleDataConfig_301)}};
+    for (const auto& [loaded, kept] : tables) EXPECT_TRUE(loaded == kept) << loaded.name() << " is not " << kept.name();
+    EXPECT_FALSE(LoadAsset<GunDataConfig>("tables/gun_101")->list_infos.empty());
+
+    AddContent("tables/gun_105.csv", "header\n105,0,1,0_1:60,12,0.88,0.36,0.08,1.5,1,0,1,0,0.05,0,1,0,0\n");
+    EXPECT_THAT([] { LoadAsset<GunDataConfig>("tables/gun_105"); },
+                ThrowsMessage<ContentError>(HasSubstr("tables/gun_105.csv: no table is kept for id 105")));
 }
 
 }  // namespace

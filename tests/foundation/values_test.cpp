@@ -16,6 +16,7 @@
 #include "foundation/utils/deep_clone.h"
 #include "foundation/utils/float_extension.h"
 #include "foundation/utils/i_list_extensions.h"
+#include "foundation/utils/str_util.h"
 #include "foundation/utils/transform_extension.h"
 #include "foundation/utils/vector_extension.h"
 #include "support/engine_test.h"
@@ -220,6 +221,32 @@ TEST_F(UtilsTest, TextsListsAndTrees) {
     const SceneObject& root = Make("{name: R, children: [{name: A, children: [{name: B}, {name: C}]}, {name: B}]}");
     EXPECT_EQ(TransformExtension::FindChild(root, "B")->Path(), "R/B");
     EXPECT_EQ(TransformExtension::FindChild(root, "C")->Path(), "R/A/C");
+}
+
+TEST_F(UtilsTest, SharedHelpersKeepWhatTheyLastTookAndBuild) {
+    Journal journal;
+    Multicast<int> handler;
+    handler.Add([&](int n) { journal.push_back("a" + std::to_string(n)); });
+    handler.Add([&](int n) { journal.push_back("b" + std::to_string(n)); });
+    GameUtils::ClearDelegage(handler);
+    handler(1);
+    EXPECT_TRUE(handler.Empty());
+    Multicast<int> nothing;
+    GameUtils::ClearDelegage(nothing);
+    for (const auto& taken : std::any_cast<std::vector<Multicast<int>::Listener>>(GameUtils::clearDelegates)) taken(2);
+    EXPECT_THAT(journal, ElementsAre("a2", "b2"));
+
+    const NoticeInfo first = GameUtils::GetNoticeInfo("first", 2);
+    GameUtils::GetNoticeInfo("second", 3);
+    EXPECT_EQ(first.str, "first");
+    EXPECT_EQ(first.delayTime, 2);
+    EXPECT_EQ(GameUtils::m_noticeInfo.str, "second");
+    EXPECT_EQ(GameUtils::m_noticeInfo.delayTime, 3);
+
+    const char* absent = nullptr;
+    const std::string joined = StrUtil::AppendStr("Lv.", std::string("12"));
+    EXPECT_EQ(StrUtil::AppendStr("1", ":", absent, std::string_view("2:"), "3"), "1:2:3");
+    EXPECT_EQ(joined, "Lv.12");
 }
 
 using GeometryTest = EngineTest;

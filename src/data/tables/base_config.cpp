@@ -19,4 +19,8 @@ void ImportTable(IConfig& table, std::string_view name) {
     }
 }
 
+void FailTableClass(std::string_view name, int id) {
+    throw ContentError(std::string(name) + ".csv: no table is kept for id " + std::to_string(id));
+}
+
 }  // namespace Quorvan

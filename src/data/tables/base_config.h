@@ -38,6 +38,22 @@ std::shared_ptr<Config> LoadTable(std::string_view name) {
     return table;
 }
 
+/// Throws `ContentError`: "<name>.csv" holds the rows of an id that has no table class.
+[[noreturn]] void FailTableClass(std::string_view name, int id);
+
+/// Fills one weapon's or the hero's table, as the empty class that `PerId` keeps for the id its rows carry (each with a
+/// `kId`), so that the asset says whose table it is. Throws `ContentError` for an empty sheet or an id without a class.
+template <class Config, class... PerId>
+std::shared_ptr<Config> LoadTableOfId(std::string_view name) {
+    const std::shared_ptr<Config> rows = LoadTable<Config>(name);
+    const int id = rows->list_infos.empty() ? 0 : rows->list_infos.front().id;
+    std::shared_ptr<Config> table;
+    ((id == PerId::kId && (table = std::make_shared<PerId>(), true)) || ...);
+    if (!table) FailTableClass(name, id);
+    table->list_infos = std::move(rows->list_infos);
+    return table;
+}
+
 /// A table of `Row`s in sheet order, held as `Asset<Config>`. Lookups take the first row that matches; a miss gives
 /// null where they return a pointer, and a row of zeros where they return a copy.
 template <class Config, class Row>

@@ -25,6 +25,11 @@ GunDataConfigInfo ReadRow(const Cells& cells) {
 
 }  // namespace
 
+std::shared_ptr<GunDataConfig> GunDataConfig::Load(std::string_view name) {
+    return LoadTableOfId<GunDataConfig, GunDataConfig_101, GunDataConfig_102, GunDataConfig_103, GunDataConfig_104>(
+        name);
+}
+
 void GunDataConfig::ReSet(const TableRow&, const TableRows& data) {
     ReadRows(data, list_infos, ReadRow);
 }

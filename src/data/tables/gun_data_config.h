@@ -23,15 +23,30 @@ public:
     /// Reads a price or reward cell: "0_1:100,3_2:5" is type_branch:count. Throws `std::invalid_argument`.
     static std::vector<PropDataConfigInfo4Save> GetPropNum4Lift(std::string_view text);
 
+    /// As the class of the gun whose rows it holds.
+    static std::shared_ptr<GunDataConfig> Load(std::string_view name);
+
     const GunDataConfigInfo* GetInfo(int starNum, int level) const;
 
 private:
     void ReSet(const TableRow& headContents, const TableRows& data) override;
 };
 
-class GunDataConfig_101 : public GunDataConfig {};
-class GunDataConfig_102 : public GunDataConfig {};
-class GunDataConfig_103 : public GunDataConfig {};
-class GunDataConfig_104 : public GunDataConfig {};
+class GunDataConfig_101 : public GunDataConfig {
+public:
+    static constexpr int kId = 101;
+};
+class GunDataConfig_102 : public GunDataConfig {
+public:
+    static constexpr int kId = 102;
+};
+class GunDataConfig_103 : public GunDataConfig {
+public:
+    static constexpr int kId = 103;
+};
+class GunDataConfig_104 : public GunDataConfig {
+public:
+    static constexpr int kId = 104;
+};
 
 }  // namespace Quorvan

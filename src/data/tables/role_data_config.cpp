@@ -27,6 +27,10 @@ RoleDataConfigInfo ReadRow(const Cells& cells) {
 
 }  // namespace
 
+std::shared_ptr<RoleDataConfig> RoleDataConfig::Load(std::string_view name) {
+    return LoadTableOfId<RoleDataConfig, RoleDataConfig_301>(name);
+}
+
 void RoleDataConfig::ReSet(const TableRow&, const TableRows& data) {
     ReadRows(data, list_infos, ReadRow);
 }

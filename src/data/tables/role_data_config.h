@@ -26,12 +26,18 @@ struct RoleDataConfigInfo {
 /// A hero's stats by star count and level.
 class RoleDataConfig : public Table<RoleDataConfig, RoleDataConfigInfo> {
 public:
+    /// As the class of the hero whose rows it holds.
+    static std::shared_ptr<RoleDataConfig> Load(std::string_view name);
+
     const RoleDataConfigInfo* GetInfo(int starNum, int level) const;
 
 private:
     void ReSet(const TableRow& headContents, const TableRows& data) override;
 };
 
-class RoleDataConfig_301 : public RoleDataConfig {};
+class RoleDataConfig_301 : public RoleDataConfig {
+public:
+    static constexpr int kId = 301;
+};
 
 }  // namespace Quorvan

@@ -16,6 +16,10 @@ SwordDataConfigInfo ReadRow(const Cells& cells) {
 
 }  // namespace
 
+std::shared_ptr<SwordDataConfig> SwordDataConfig::Load(std::string_view name) {
+    return LoadTableOfId<SwordDataConfig, SwordDataConfig_201, SwordDataConfig_202>(name);
+}
+
 void SwordDataConfig::ReSet(const TableRow&, const TableRows& data) {
     ReadRows(data, list_infos, ReadRow);
 }

@@ -15,13 +15,22 @@ struct SwordDataConfigInfo : BaseWeponPropertyConfigInfo {
 /// One sword's stats, for every star count and level it can reach.
 class SwordDataConfig : public Table<SwordDataConfig, SwordDataConfigInfo> {
 public:
+    /// As the class of the sword whose rows it holds.
+    static std::shared_ptr<SwordDataConfig> Load(std::string_view name);
+
     const SwordDataConfigInfo* GetInfo(int starNum, int level) const;
 
 private:
     void ReSet(const TableRow& headContents, const TableRows& data) override;
 };
 
-class SwordDataConfig_201 : public SwordDataConfig {};
-class SwordDataConfig_202 : public SwordDataConfig {};
+class SwordDataConfig_201 : public SwordDataConfig {
+public:
+    static constexpr int kId = 201;
+};
+class SwordDataConfig_202 : public SwordDataConfig {
+public:
+    static constexpr int kId = 202;
+};
 
 }  // namespace Quorvan

@@ -2,7 +2,6 @@
 
 #include "devtools/trials/line_colors.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/register_component.h"
 #include "foundation/geometry/fan.h"
 #include "foundation/state/constants.h"
+#include "foundation/utils/game_utils.h"
 #include "foundation/utils/transform_extension.h"
 
 namespace Quorvan::Test {
@@ -40,8 +40,7 @@ void RotateDirTest::TestLocalDir() {
 }
 
 void RotateDirTest::SetRot(Vec3 offsetAngles) {
-    const float sign = Random::Int(0, 2) == 0 ? -1 : 1;
-    const Vec3 turned = trs_target->Euler() + offsetAngles * sign;
+    const Vec3 turned = trs_target->Euler() + offsetAngles * static_cast<float>(GameUtils::RandomPOM1());
     trs_target->SetEuler(turned);
     Object().SetUp(FromEuler(turned) * -trs_target->Position());
 }

@@ -8,6 +8,7 @@
 #include "engine/timing/tween.h"
 #include "foundation/geometry/bezier_utils.h"
 #include "foundation/time/date_time_manager.h"
+#include "foundation/utils/game_utils.h"
 
 namespace Quorvan::Test {
 namespace {
@@ -54,7 +55,7 @@ void BezierMoveTest::InitInfo(Vec3 start, SceneObject& end) {
     Object().SetPosition(start);
     Object().SetEuler({0, 0, dir});
     isEnd = isInHalf = false;
-    OnArriveEnd_Handler.Clear();
+    GameUtils::ClearDelegage(OnArriveEnd_Handler);
 }
 
 void BezierMoveTest::Launch(BezierMoveType type) {

@@ -98,6 +98,12 @@ public:
     }
 
     void Clear() { listeners.reset(); }
+    /// Empties the list and hands back what it held, in order. A call that is running goes on over the old list.
+    std::vector<Listener> Take() {
+        std::vector<Listener> taken = listeners ? *listeners : std::vector<Listener>();
+        listeners.reset();
+        return taken;
+    }
     bool Empty() const { return !listeners || listeners->empty(); }
 
     void operator()(Args... args) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -57,12 +58,21 @@ public:
         return true;
     }
 
-    static NoticeInfo GetNoticeInfo(std::string _str, float _delayTime) { return {std::move(_str), _delayTime}; }
+    /// Keeps the text and time in `m_noticeInfo`, and returns a copy that later calls leave alone.
+    static NoticeInfo GetNoticeInfo(std::string _str, float _delayTime) {
+        m_noticeInfo = {std::move(_str), _delayTime};
+        return m_noticeInfo;
+    }
 
+    /// Takes every handler off the callback and keeps them in `clearDelegates`. An empty callback changes nothing.
     template <class... Args>
     static void ClearDelegage(Multicast<Args...>& callback) {
-        callback.Clear();
+        if (!callback.Empty()) clearDelegates = callback.Take();
     }
+
+    /// What the last `ClearDelegage` took: a `std::vector<Multicast<Args...>::Listener>`.
+    static inline std::any clearDelegates;
+    static inline NoticeInfo m_noticeInfo;
 
     /// Runs the action, unless any call was let through less than its `_delayTimer` real seconds ago.
     static void FrequencyLimit(const Action& action, float _delayTimer);

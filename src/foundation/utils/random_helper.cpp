@@ -5,8 +5,7 @@
 namespace Quorvan {
 
 int RandomHelper::RandomNumber(int lower, int upper) {
-    static engine::RandomStream random(engine::Random::Stream().Bits());
-    return random.Int(lower, upper);
+    return engine::Random::Int(lower, upper);
 }
 
 int RandomHelper::RandomRate() {

@@ -2,7 +2,7 @@
 
 namespace Quorvan {
 
-/// Whole numbers from a generator of its own, seeded from the game's on first use.
+/// Whole numbers from the game's random source, so that a seeded game draws them again in the same order.
 struct RandomHelper {
     static int RandomNumber(int lower, int upper);  ///< `upper` is excluded.
     static int RandomRate();                        ///< From 1 to 100.

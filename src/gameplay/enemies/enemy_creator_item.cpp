@@ -7,6 +7,7 @@
 #include "foundation/events/event_manager.h"
 #include "foundation/state/game_manager.h"
 #include "foundation/state/global_proparty.h"
+#include "foundation/utils/game_utils.h"
 #include "foundation/utils/vector_extension.h"
 #include "gameplay/enemies/enemy_manager.h"
 #include "gameplay/enemies/enemy_pool_item.h"
@@ -127,7 +128,7 @@ void EnemyCreatorItem::AnnounceBoss(EnemyPoolItem& boss) {
 }
 
 void EnemyCreatorItem::HandlerDead_RemoveItemFromList(EnemyPoolItem& unit) {
-    std::erase(list_enemyItem, &unit);
+    GameUtils::RemoveItemFromList(&unit, list_enemyItem);
     --EnemyNum_Cur;
     handler_OnSurplusNumTrigger();
     EnemyManager::Instance().RemoveEnemyItem4MonitorList(unit);

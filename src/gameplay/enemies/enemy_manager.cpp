@@ -11,6 +11,7 @@
 #include "foundation/state/game_manager.h"
 #include "foundation/state/global_proparty.h"
 #include "foundation/time/date_time_manager.h"
+#include "foundation/utils/game_utils.h"
 #include "gameplay/enemies/enemy_hp_bar_be_follow.h"
 #include "gameplay/enemies/enemy_pool_item.h"
 #include "gameplay/enemies/pool_mat_enemy.h"
@@ -54,15 +55,15 @@ void EnemyManager::OnFrame() {
 }
 
 void EnemyManager::AddEnemyItem2MonitorList(EnemyPoolItem& unit) {
-    if (!Contains(list_EnemyItems, &unit)) list_EnemyItems.emplace_back(&unit);
+    GameUtils::AddItemToList(&unit, list_EnemyItems);
 }
 
 void EnemyManager::AddEenmyItemToNotCountList(EnemyPoolItem& unit) {
-    if (!Contains(list_NotCountEnemyItems, &unit)) list_NotCountEnemyItems.emplace_back(&unit);
+    GameUtils::AddItemToList(&unit, list_NotCountEnemyItems);
 }
 
 void EnemyManager::RemoveEnemyItem4MonitorList(EnemyPoolItem& unit) {
-    std::erase(list_EnemyItems, &unit);
+    GameUtils::RemoveItemFromList(&unit, list_EnemyItems);
 }
 
 void EnemyManager::KillAllCurrentScenePartEnemy() {

@@ -4,7 +4,9 @@
 
 #include "data/app_data.h"
 #include "engine/core/log.h"
+#include "foundation/state/constants.h"
 #include "foundation/state/global_proparty.h"
+#include "foundation/utils/str_util.h"
 #include "gameplay/levels/level_manager.h"
 #include "services/analytics/reports.h"
 
@@ -63,13 +65,15 @@ void LevelManager::TrySetHighestMissionClearLevel(int chapterNum, int levelNum) 
 
 std::string LevelManager::GetChapterLevelNowUIShow() const {
     const Vec2Int mark = levelDataConfigInfo_cur.markLevel;
-    return fmt::format("{}/{}", mark.y, GetChapterDataInfo(mark.x).levelNum);
+    return StrUtil::AppendStr(std::to_string(mark.y), MConstantValue::str_symbol_slant,
+                              std::to_string(GetChapterDataInfo(mark.x).levelNum));
 }
 
 std::string LevelManager::GetChapterLevelRecordUIShow(int chapter) {
     const LevelChapterData record = GetChapterDataInfo(chapter);
     if (record.chapterState == ChapterDifficultyBranch::Lock) return "Not unlocked";
-    return fmt::format("{}/{}", record.highestClearLevelNum, record.levelNum);
+    return StrUtil::AppendStr(std::to_string(record.highestClearLevelNum), MConstantValue::str_symbol_slant,
+                              std::to_string(record.levelNum));
 }
 
 std::string LevelManager::GetChpter_EvtMarkPoint() const {

@@ -7,6 +7,7 @@
 #include "foundation/state/game_manager.h"
 #include "foundation/state/global_proparty.h"
 #include "foundation/time/date_time_manager.h"
+#include "foundation/utils/game_utils.h"
 #include "gameplay/hero/player_aim.h"
 #include "gameplay/hero/player_manager.h"
 #include "gameplay/levels/camera/camera_mgr.h"
@@ -128,18 +129,17 @@ void Gun::LookAtTarget_update() {
 }
 
 void Gun::ItemInBorder(SceneObject& enemy) {
-    if (std::ranges::find(list_enemys, &enemy, &Handle<SceneObject>::Get) == list_enemys.end())
-        list_enemys.emplace_back(&enemy);
+    GameUtils::AddItemToList(&enemy, list_enemys);
     if (!GlobalProparty::PlayerShootingTarget && GameManager::IsGameFight()) SearchNearestTarget();
 }
 
 void Gun::ItemOutWithinBorder(SceneObject& enemy) {
-    if (&enemy != GlobalProparty::PlayerShootingTarget) std::erase(list_enemys, &enemy);
+    if (&enemy != GlobalProparty::PlayerShootingTarget) GameUtils::RemoveItemFromList(&enemy, list_enemys);
 }
 
 void Gun::ItemOutOuterBorder(SceneObject& enemy) {
     // Even one that is the target no longer: it may have been when it left the inner ring, and so stayed listed.
-    std::erase(list_enemys, &enemy);
+    GameUtils::RemoveItemFromList(&enemy, list_enemys);
     if (&enemy == GlobalProparty::PlayerShootingTarget && GameManager::IsGameFight()) SearchNearestTarget();
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/state/game_manager.h"
 #include "foundation/state/global_proparty.h"
 #include "foundation/time/date_time_manager.h"
+#include "foundation/utils/game_utils.h"
 #include "foundation/utils/transform_extension.h"
 #include "gameplay/hero/player_ani.h"
 #include "gameplay/hero/player_manager.h"
@@ -61,7 +62,7 @@ void Gun::RollShot() {
     isCrit = hits && FightUtils::IsRateSuccess(Stats().gunCritRate->valueCur);
     if (hits) return;
     const float wide = Random::Float(mGunPreData.offsetAngle.x, mGunPreData.offsetAngle.y);
-    TransformExtension::SetRotate_2D(Object(), Random::Int(0, 2) == 0 ? wide : -wide, Object().Forward(),
+    TransformExtension::SetRotate_2D(Object(), wide * static_cast<float>(GameUtils::RandomPOM1()), Object().Forward(),
                                      Object().Right());
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/events/event_manager.h"
 #include "foundation/state/game_manager.h"
 #include "foundation/state/global_proparty.h"
+#include "foundation/utils/game_utils.h"
 #include "gameplay/hero/player_aim.h"
 #include "gameplay/hero/player_ani.h"
 #include "gameplay/hero/player_manager.h"
@@ -54,7 +55,7 @@ bool PlayerSword::isCanAtk() const {
 }
 
 void PlayerSword::ItemIninnerBorder(SceneObject& enemy) {
-    if (!IsListed(list_enemyItems, &enemy)) list_enemyItems.emplace_back(&enemy);
+    GameUtils::AddItemToList(&enemy, list_enemyItems);
     if (!GameManager::IsBothAtkMode() && !GameManager::IsOnlyNearAtk()) return;
 
     PlayerManager& hero = PlayerManager::Instance();
@@ -65,7 +66,7 @@ void PlayerSword::ItemIninnerBorder(SceneObject& enemy) {
 }
 
 void PlayerSword::ItemOutOuterBorder(SceneObject& enemy) {
-    std::erase(list_enemyItems, &enemy);
+    GameUtils::RemoveItemFromList(&enemy, list_enemyItems);
     if (&enemy == GlobalProparty::PlayerShootingTarget) ResetAtkTarget();
     LetGoIfAlone();
 }

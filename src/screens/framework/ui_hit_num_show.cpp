@@ -3,6 +3,7 @@
 #include "engine/scene/register_component.h"
 #include "engine/ui/text.h"
 #include "foundation/state/constants.h"
+#include "foundation/utils/str_util.h"
 #include "screens/framework/ui_pool_item_type.h"
 
 namespace Quorvan {
@@ -13,9 +14,10 @@ void UIHitNumShow::InitInfo(Vec2 _pos, const std::string& _str) {
     Object().Require<Widget>().SetAnchoredPosition(_pos);
     switch (static_cast<UI_PoolItemType>(unitData.unitPoolId)) {
         case UI_PoolItemType::UI_HitNumShow: return text_hitNum->SetText(_str);
-        case UI_PoolItemType::UI_HitCritNumShow: return text_hitNum->SetText(MConstantValue::CritHitStr + _str);
+        case UI_PoolItemType::UI_HitCritNumShow:
+            return text_hitNum->SetText(StrUtil::AppendStr(MConstantValue::CritHitStr, _str));
         case UI_PoolItemType::UI_PlayerHurtNumShow:
-            return text_hitNum->SetText(MConstantValue::str_symbol_minus + _str);
+            return text_hitNum->SetText(StrUtil::AppendStr(MConstantValue::str_symbol_minus, _str));
         default: return;
     }
 }

@@ -1,7 +1,5 @@
 #include "screens/menus/chapter_select.h"
 
-#include <fmt/format.h>
-
 #include "data/app_data.h"
 #include "data/config_manager.h"
 #include "data/tables/chapter_unlock_config.h"
@@ -14,6 +12,7 @@
 #include "foundation/sound_manager.h"
 #include "foundation/state/constants.h"
 #include "foundation/state/global_proparty.h"
+#include "foundation/utils/str_util.h"
 #include "gameplay/levels/level_manager.h"
 #include "screens/progression/prop_data_mgr.h"
 
@@ -56,7 +55,8 @@ void ChapterSelect::RefreshDetail() {
     const int chapter = num_chapterSelect;
     GlobalProparty::chapterUnlockConfigInfoCur = ConfigManager::Instance().chapterUnlockConfig->GetInfo(chapter, kEasy);
     GlobalProparty::chapterSelectCur = chapter;
-    text_titleName->SetText(fmt::format("{}.{}", chapter, GlobalProparty::chapterUnlockConfigInfoCur.chapterName));
+    text_titleName->SetText(
+        StrUtil::AppendStr(std::to_string(chapter), ".", GlobalProparty::chapterUnlockConfigInfoCur.chapterName));
 
     const auto picture = std::ranges::find(list_datas, chapter, &UIChapterData::chapterNum);
     if (picture != list_datas.end()) img_chapter->sprite = picture->img;

@@ -1,12 +1,11 @@
 #include "screens/menus/ui_prop.h"
 
-#include <fmt/format.h>
-
 #include "engine/animation/animator.h"
 #include "engine/scene/register_component.h"
 #include "engine/timing/delay.h"
 #include "engine/ui/text.h"
 #include "foundation/state/constants.h"
+#include "foundation/utils/str_util.h"
 #include "screens/progression/prop_data_mgr.h"
 
 namespace Quorvan {
@@ -46,7 +45,8 @@ void UI_Prop_EnegyMgr::RecoverOne() {
 }
 
 void UI_Prop_EnegyMgr::RefreshProp(int /*_id*/) {
-    text_propNum->SetText(fmt::format("{}/{}", PropDataMgr::GetPropNum(id), enegyMaxLimit));
+    text_propNum->SetText(StrUtil::AppendStr(std::to_string(PropDataMgr::GetPropNum(id)),
+                                             MConstantValue::str_symbol_slant, std::to_string(enegyMaxLimit)));
 }
 
 bool UI_Prop_EnegyMgr::UseEnegy(int _num) {

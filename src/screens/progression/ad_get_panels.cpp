@@ -4,6 +4,7 @@
 #include "engine/scene/register_component.h"
 #include "engine/ui/text.h"
 #include "foundation/state/constants.h"
+#include "foundation/utils/str_util.h"
 #include "gameplay/levels/effects/ani_reward_pool.h"
 #include "gameplay/levels/level_manager.h"
 #include "screens/framework/notice_dlg.h"
@@ -27,7 +28,7 @@ void Grant(PTB_Economics currency, int amount, const SceneObject& from,
 }
 
 std::string Times(int amount) {
-    return MConstantValue::str_x + std::to_string(amount);
+    return StrUtil::AppendStr(MConstantValue::str_x, std::to_string(amount));
 }
 
 void LogNoAdvert() {

@@ -9,6 +9,7 @@
 #include "foundation/state/constants.h"
 #include "gameplay/weapons/player_weapon_mgr.h"
 #include "screens/framework/notice_dlg.h"
+#include "screens/progression/prop_data_mgr.h"
 #include "screens/progression/weapon_panel.h"
 #include "services/analytics/events.h"
 #include "services/sdk_control.h"
@@ -31,15 +32,16 @@ void AdvandePanel::InitInfo() {
 }
 
 void AdvandePanel::RefreshInfo() {
+    ClearPropItems();
     ReadSelection();
     const int stars = weaponItemData->starsNum.cur;
-    const int mostStars = AdvanceRow(stars).starNumMax;
+    const int mostStars = GetWeaponAdvanceConfigInfo(weaponId, stars).starNumMax;
     for (const Handle<AdvanceItems>& row : list_advanceItems) {
         row->Object().SetActive(row->starNum <= mostStars);
         if (row->starNum <= mostStars) InitAdvanceItems(*row);
     }
 
-    list_remoldProps = AdvanceRow(std::min(stars + 1, mostStars)).list_remoldProps;
+    list_remoldProps = GetWeaponAdvanceConfigInfo(weaponId, std::min(stars + 1, mostStars)).list_remoldProps;
     ShowPrice(list_remoldProps, trs_propsParent, list_PropDataItem);
     RefreshEquBtnText();
 }
@@ -61,7 +63,15 @@ void AdvandePanel::InitAdvanceItems(AdvanceItems& row) const {
     row.img_icon->sprite = PlayerWeaponMgr::Instance().GetWeaponIconItem(weaponId, row.starNum);
     row.img_icon->color = isLocked ? MConstantValue::color_Black : MConstantValue::color_White;
     row.go_blackLock->SetActive(isLocked);
-    row.text_detail->SetText(AdvanceRow(row.starNum).propertyDetail);
+    row.text_detail->SetText(GetWeaponAdvanceConfigInfo(weaponId, row.starNum).propertyDetail);
+}
+
+const WeaponAdvanceConfigInfo& AdvandePanel::GetWeaponAdvanceConfigInfo(int id, int stars) {
+    return AdvanceRow(id, stars);
+}
+
+void AdvandePanel::ClearPropItems() {
+    PropDataMgr::ClearPropDataItems(list_PropDataItem);
 }
 
 void AdvandePanel::RefreshItem() {

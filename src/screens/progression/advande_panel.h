@@ -24,6 +24,11 @@ public:
     void RefreshInfo() override;
     void OnRemoldBtnClick();
 
+    /// The star row of that weapon at that star count. Throws when the table has none.
+    static const WeaponAdvanceConfigInfo& GetWeaponAdvanceConfigInfo(int id, int stars);
+    /// Hands the price's cells back to their pool.
+    void ClearPropItems();
+
     bool IsDifferentStars() const { return weaponItemData->starsNum.cur != lastStars; }
 
 private:

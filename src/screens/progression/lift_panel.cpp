@@ -12,6 +12,7 @@
 #include "foundation/sound_manager.h"
 #include "foundation/state/constants.h"
 #include "foundation/utils/float_extension.h"
+#include "foundation/utils/str_util.h"
 #include "screens/framework/notice_dlg.h"
 #include "screens/framework/rich_text_util.h"
 #include "screens/progression/prop_data_mgr.h"
@@ -109,7 +110,7 @@ void LiftPanel::ShowLevel() {
         cap = Utils::RichTextUtil::RichText_Color(MConstantValue::color_Green,
                                                   fmt::format(fmt::runtime(maxlevel_str), LevelCap()));
     }
-    text_level->SetText(std::to_string(weaponItemData->levelNum) + cap);
+    text_level->SetText(StrUtil::AppendStr(std::to_string(weaponItemData->levelNum), cap));
 }
 
 void LiftPanel::ShowStats() {

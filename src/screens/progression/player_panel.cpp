@@ -18,6 +18,7 @@
 #include "foundation/utils/big_num_util.h"
 #include "foundation/utils/float_extension.h"
 #include "foundation/utils/game_utils.h"
+#include "foundation/utils/str_util.h"
 #include "gameplay/levels/effects/effect_pool_item_type.h"
 #include "gameplay/levels/effects/effects_pool.h"
 #include "gameplay/weapons/player_weapon_mgr.h"
@@ -107,7 +108,7 @@ void PlayerPanel::OnToggleClick(TalentItem& cell) {
 
     const TalentDataInfo& talent = cell.Saved();
     const TalentKind* kind = KindOf(talent.str_id);
-    text_level->SetText(fmt::format("LV.{}", talent.level));
+    text_level->SetText(StrUtil::AppendStr("LV.", std::to_string(talent.level)));
     text_talentName->SetText(kind ? kind->name : "");
     text_curNum->SetText(LiftText(talent, talent.level));
     text_nextNum->SetText(LiftText(talent, talent.level + 1));

@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "foundation/state/constants.h"
 #include "foundation/utils/big_num_util.h"
+#include "foundation/utils/str_util.h"
 #include "screens/framework/rich_text_util.h"
 #include "screens/framework/ui_manager.h"
 #include "screens/progression/prop_detail_dlg.h"
@@ -42,8 +43,9 @@ void PropDataItem::InitInfo_Show(Asset<Sprite> icon, SceneObject* parent, const 
 void PropDataItem::RefreshLiftNumTextType(int needed) {
     const int held = data ? data->num : 0;
     const Color color = held < needed ? MConstantValue::color_Red : MConstantValue::color_Green;
-    text_Num->SetText(Utils::RichTextUtil::RichText_Color(color, BigNumUtil::CalToShow(std::to_string(held))) +
-                      MConstantValue::str_symbol_slant + BigNumUtil::CalToShow(std::to_string(needed)));
+    text_Num->SetText(
+        StrUtil::AppendStr(Utils::RichTextUtil::RichText_Color(color, BigNumUtil::CalToShow(std::to_string(held))),
+                           MConstantValue::str_symbol_slant, BigNumUtil::CalToShow(std::to_string(needed))));
 }
 
 void PropDataItem::ShowGetNumTextType(int gained) {

@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "foundation/state/constants.h"
 #include "foundation/time/date_time_manager.h"
+#include "foundation/utils/str_util.h"
 #include "screens/framework/notice_dlg.h"
 #include "screens/framework/ui_manager.h"
 #include "screens/progression/open_box_dlg.h"
@@ -82,7 +83,9 @@ void StoreBoxItem::RefreshTimeCount() {
     if (secondsLeft > 0) {
         const std::chrono::hh_mm_ss left(std::chrono::seconds(static_cast<std::int64_t>(secondsLeft)));
         text_timeCount->SetText(
-            fmt::format("{}:{}:{}", left.hours().count(), left.minutes().count(), left.seconds().count()));
+            StrUtil::AppendStr(std::to_string(left.hours().count()), MConstantValue::str_symbol_colon,
+                               std::to_string(left.minutes().count()), MConstantValue::str_symbol_colon,
+                               std::to_string(left.seconds().count())));
     } else if (DateTimeManager::Evt_Trigger_OffsetTime(refreshEvtName)) {
         ResetBoxData();
     }

@@ -15,6 +15,7 @@
 #include "foundation/state/constants.h"
 #include "foundation/state/game_manager.h"
 #include "foundation/state/global_proparty.h"
+#include "foundation/utils/str_util.h"
 #include "gameplay/levels/level_manager.h"
 #include "gameplay/weapons/player_weapon_mgr.h"
 #include "screens/framework/notice_dlg.h"
@@ -48,7 +49,7 @@ void TrainItem::RefreshDetail() {
     trainConfigInfo = ConfigManager::Instance().specialTrainiConfig->GetInfo(weaponId, trainDataInfo->starsNum.cur);
     SelectChapter();
 
-    text_grade->SetText(MConstantValue::str_x + std::to_string(trainConfigInfo.starNumLevel));
+    text_grade->SetText(StrUtil::AppendStr(MConstantValue::str_x, std::to_string(trainConfigInfo.starNumLevel)));
     text_propNeed->SetText(std::to_string(trainConfigInfo.needPayNum));
     text_trainName->SetText(GlobalProparty::chapterUnlockConfigInfoCur.chapterName);
     if (const WeaponItemData* weapon = PlayerWeaponMgr::GetWeaponItemData(trainConfigInfo.weaponId)) {
@@ -60,7 +61,9 @@ void TrainItem::RefreshDetail() {
 }
 
 void TrainItem::RefreshTries() {
-    text_remainTrainNum->SetText(fmt::format("{}/{}", trainDataInfo->trainNum.cur, trainDataInfo->trainNum.max));
+    text_remainTrainNum->SetText(StrUtil::AppendStr(std::to_string(trainDataInfo->trainNum.cur),
+                                                    MConstantValue::str_symbol_slant,
+                                                    std::to_string(trainDataInfo->trainNum.max)));
     RefreshADMask();
 }
 
@@ -130,10 +133,14 @@ void TrainItem::SelectChapter() const {
 }
 
 void TrainItem::InitAward() {
-    PropDataMgr::ClearPropDataItems(list_awardPropItem);
+    OnlyRestorePropItem();
     for (const PropDataConfigInfo4Save& prop : GlobalProparty::chapterUnlockConfigInfoCur.list_propsShow) {
         list_awardPropItem.push_back(PropDataMgr::GetShowPropItem(prop.id, trs_award));
     }
+}
+
+void TrainItem::OnlyRestorePropItem() {
+    PropDataMgr::ClearPropDataItems(list_awardPropItem);
 }
 
 void TrainItem::IsShowChooseBtn() const {

@@ -47,6 +47,8 @@ private:
     TrainDataInfo& GetSavedDataInfo() const;
     void SelectChapter() const;
     void InitAward();
+    /// Hands the reward icons back to their pool, the last first.
+    void OnlyRestorePropItem();
     void IsShowChooseBtn() const;
     void RefreshADMask() const;
 

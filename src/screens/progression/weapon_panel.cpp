@@ -16,6 +16,7 @@
 #include "foundation/events/event_manager.h"
 #include "foundation/sound_manager.h"
 #include "foundation/state/constants.h"
+#include "foundation/utils/str_util.h"
 #include "gameplay/weapons/player_weapon_mgr.h"
 #include "screens/framework/notice_dlg.h"
 #include "screens/framework/rich_text_util.h"
@@ -214,7 +215,7 @@ void WeaponPanel::InitCanMakeState(WeaponItem& cell) {
 void WeaponPanel::InitUnlockState(WeaponItem& cell) const {
     const WeaponItemData& weapon = *cell.itemData;
     cell.ac_btnClick = LiftDleBtnHandle;
-    cell.text_Tip->SetText(MConstantValue::str_levelDot + std::to_string(weapon.levelNum));
+    cell.text_Tip->SetText(StrUtil::AppendStr(MConstantValue::str_levelDot, std::to_string(weapon.levelNum)));
     cell.text_Tip->color = MConstantValue::color_White;
     cell.img_icon->sprite = SetWeaponItemIcon(weapon);
     cell.img_icon->color = MConstantValue::color_White;
@@ -263,7 +264,8 @@ void WeaponPanel::RefreshWeaponItemProgress(WeaponItem& cell) {
     } else {
         const Color color = state == State::CanMake ? MConstantValue::color_Green : MConstantValue::color_Red;
         ShowProgress(cell, static_cast<float>(held) / static_cast<float>(std::max(needed, 1)),
-                     fmt::format("{}/{}", Utils::RichTextUtil::RichText_Color(color, std::to_string(held)), needed));
+                     StrUtil::AppendStr(Utils::RichTextUtil::RichText_Color(color, std::to_string(held)),
+                                        MConstantValue::str_symbol_slant, std::to_string(needed)));
     }
 }
 

@@ -45,9 +45,9 @@ void WeaponUpgradePanel::ReadSelection() {
     if (!weaponItemData) throw std::out_of_range(fmt::format("the save has no weapon {}", weaponId));
 }
 
-const WeaponAdvanceConfigInfo& WeaponUpgradePanel::AdvanceRow(int stars) const {
-    const auto* row = ConfigManager::Instance().weaponAdvanceConfig->GetInfo(weaponId, stars);
-    if (!row) throw std::out_of_range(fmt::format("weapon {} has no advance row at {} stars", weaponId, stars));
+const WeaponAdvanceConfigInfo& WeaponUpgradePanel::AdvanceRow(int id, int stars) {
+    const auto* row = ConfigManager::Instance().weaponAdvanceConfig->GetInfo(id, stars);
+    if (!row) throw std::out_of_range(fmt::format("weapon {} has no advance row at {} stars", id, stars));
     return *row;
 }
 

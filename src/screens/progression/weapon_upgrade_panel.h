@@ -20,7 +20,8 @@ protected:
     /// Takes the weapon that is selected in the list.
     void ReadSelection();
     /// Throws when the table has no row for the weapon at that star count.
-    const WeaponAdvanceConfigInfo& AdvanceRow(int stars) const;
+    static const WeaponAdvanceConfigInfo& AdvanceRow(int id, int stars);
+    const WeaponAdvanceConfigInfo& AdvanceRow(int stars) const { return AdvanceRow(weaponId, stars); }
     void RefreshEquBtnText();
 
     /// Makes an equipped weapon the hero's, or has him read its new stats.

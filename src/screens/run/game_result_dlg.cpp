@@ -12,6 +12,7 @@
 #include "foundation/state/global_proparty.h"
 #include "foundation/time/date_time_manager.h"
 #include "foundation/time/time_scale_mgr.h"
+#include "foundation/utils/str_util.h"
 #include "gameplay/levels/level_manager.h"
 #include "gameplay/weapons/fight_utils.h"
 #include "screens/framework/ui_manager.h"
@@ -105,20 +106,31 @@ void GameResultDlg::BtnGet_AdFunc(bool _bool) {
 }
 
 void GameResultDlg::InitInfo() {
-    const Vec2Int mark = LevelManager::Instance().levelDataConfigInfo_cur.markLevel;
-    const bool isWon = GameManager::IsGameVictory();
-    if (isWon || GameManager::IsGameDefeated()) {
-        EventManager::TriggerEvent(EventDicKey::Event_Player,
-                                   isWon ? Event_Player::evt_gameResultVic : Event_Player::evt_gameResultDef);
-        go_vic->SetActive(isWon);
-        go_def->SetActive(!isWon);
-        resultCondition = isWon ? mark.y : mark.y - 1;
+    if (GameManager::IsGameVictory()) {
+        VicFunc();
+    } else if (GameManager::IsGameDefeated()) {
+        DefFunc();
     }
-    if (isWon && LevelManager::IsChapterClear()) UnlockChaptersAfter(mark.x);
-    chapterNum = mark.x;
+    chapterNum = LevelManager::Instance().levelDataConfigInfo_cur.markLevel.x;
     RefreshPropData();
     RateShowBtnAd();
     ReportEndOfPlay();
+}
+
+void GameResultDlg::VicFunc() {
+    EventManager::TriggerEvent(EventDicKey::Event_Player, Event_Player::evt_gameResultVic);
+    go_vic->SetActive(true);
+    go_def->SetActive(false);
+    const Vec2Int mark = LevelManager::Instance().levelDataConfigInfo_cur.markLevel;
+    resultCondition = mark.y;
+    if (LevelManager::IsChapterClear()) UnlockChaptersAfter(mark.x);
+}
+
+void GameResultDlg::DefFunc() {
+    EventManager::TriggerEvent(EventDicKey::Event_Player, Event_Player::evt_gameResultDef);
+    go_vic->SetActive(false);
+    go_def->SetActive(true);
+    resultCondition = LevelManager::Instance().levelDataConfigInfo_cur.markLevel.y - 1;
 }
 
 void GameResultDlg::RefreshPropData() {
@@ -150,7 +162,7 @@ void GameResultDlg::RateShowBtnAd() {
         break;
     }
     btn_adGet->Object().SetActive(adGetRate != 0);
-    text_adGet->SetText(std::to_string(adGetRate) + "Receive");
+    text_adGet->SetText(StrUtil::AppendStr(std::to_string(adGetRate), "Receive"));
 }
 
 }  // namespace Quorvan

@@ -35,6 +35,12 @@ public:
     void OnBtnGet_AD();
     void BtnGet_AdFunc(bool _bool);
 
+    /// The won run's side: tells a training it was won, pays for the levels played, and opens the chapters that a
+    /// chapter's last level leads to.
+    void VicFunc();
+    /// The lost run's side: tells a training it was lost, and pays for the levels cleared before this one.
+    void DefFunc();
+
 private:
     void InitInfo();
     void RefreshPropData();

@@ -1,6 +1,7 @@
 #include "screens/run/reward_roll.h"
 
 #include "data/tables/game_result_config.h"
+#include "foundation/utils/i_list_extensions.h"
 #include "foundation/utils/vector_extension.h"
 #include "gameplay/weapons/fight_utils.h"
 #include "screens/progression/prop_data_mgr.h"
@@ -22,9 +23,8 @@ void RewardRoll::AddAmount(List& list, int propId, Vec2Int amountRange) {
 
 void RewardRoll::AddItems(List& list, PropType type, Vec2Int countRange, const std::vector<int>& branches) {
     if (branches.empty()) return;
-    const Vec2Int anyBranch(0, branches.size() - 1);
     for (int left = VectorExtension::GetIntRandomNum(countRange); left > 0; --left) {
-        AddProp2list(list, PropDataMgr::CalDicKey(type, branches[VectorExtension::GetIntRandomNum(anyBranch)]), 1);
+        AddProp2list(list, PropDataMgr::CalDicKey(type, *IListExtensions::GetRandomItem(branches)), 1);
     }
 }
 

@@ -8,7 +8,10 @@
 #include "engine/ui/text.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/state/game_manager.h"
+#include "foundation/utils/game_utils.h"
+#include "foundation/utils/str_util.h"
 #include "screens/framework/notice_dlg.h"
+#include "screens/framework/ui_manager.h"
 
 namespace Quorvan {
 
@@ -20,6 +23,7 @@ namespace {
 constexpr int kMiddleItem = 2;
 constexpr float kItemPitch = 70;
 constexpr float kCurrentItemScale = 1.2f;
+constexpr float kWaveNoticeSeconds = 1;
 
 int Level() {
     return AppData::Instance().enemyLevel;
@@ -64,7 +68,9 @@ void UIEnemyWave::RefreshListIsBoss() {
 }
 
 void UIEnemyWave::ShowWaveNumNoticeDlg() {
-    NoticeDlg::Show(GameManager::isBossWave ? "BOSS！" : "On" + std::to_string(Level()) + "Layer");
+    const std::string text =
+        GameManager::isBossWave ? "BOSS！" : StrUtil::AppendStr("On", std::to_string(Level()), "Layer");
+    UIManager::Instance().ShowDlg<NoticeDlg>(GameUtils::GetNoticeInfo(text, kWaveNoticeSeconds));
 }
 
 void UIEnemyWave::OnDestroy() {

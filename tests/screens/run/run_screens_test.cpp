@@ -277,6 +277,34 @@ TEST_F(RunScreensTest, AGoldTrainingPaysOnlyWhatTheAdvertAdds) {
     EXPECT_EQ(Names(calls.begin(), calls.begin() + 2), (Names{"OnBtnGet_AD", "ShowRewardedAd"}));
 }
 
+TEST_F(RunScreensTest, EachSideOfTheResultTellsListenersWhichItIs) {
+    Names heard;
+    const EventManager::CallBack<> won([&] { heard.push_back("won"); });
+    const EventManager::CallBack<> lost([&] { heard.push_back("lost"); });
+    EventManager::AddEvent(EventDicKey::Event_Player, Event_Player::evt_gameResultVic, won);
+    EventManager::AddEvent(EventDicKey::Event_Player, Event_Player::evt_gameResultDef, lost);
+    const int level = LevelManager::Instance().levelDataConfigInfo_cur.markLevel.y;
+
+    struct Row {
+        void (GameResultDlg::*side)();
+        const char* heard;
+        bool isWon;
+        int resultCondition;
+    };
+    for (const Row row :
+         {Row{&GameResultDlg::VicFunc, "won", true, level}, Row{&GameResultDlg::DefFunc, "lost", false, level - 1}}) {
+        GameResultDlg& result = The<GameResultDlg>();
+        (result.*row.side)();
+        EXPECT_EQ(heard, Names{row.heard});
+        EXPECT_EQ(result.go_vic->IsActiveSelf(), row.isWon);
+        EXPECT_EQ(result.go_def->IsActiveSelf(), !row.isWon);
+        EXPECT_EQ(result.resultCondition, row.resultCondition);
+        heard.clear();
+    }
+    EventManager::DelEvent(EventDicKey::Event_Player, Event_Player::evt_gameResultVic, won);
+    EventManager::DelEvent(EventDicKey::Event_Player, Event_Player::evt_gameResultDef, lost);
+}
+
 TEST_F(RunScreensTest, AClearedChapterOpensTheNextAndNoOther) {
     const auto isOpen = [](int chapter) {
         return LevelManager::GetChapterDataInfo(chapter).chapterState != ChapterDifficultyBranch::Lock;

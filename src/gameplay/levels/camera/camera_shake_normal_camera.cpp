@@ -3,6 +3,7 @@
 #include "data/config_manager.h"
 #include "engine/core/log.h"
 #include "engine/scene/register_component.h"
+#include "foundation/utils/deep_clone.h"
 
 namespace Quorvan {
 
@@ -37,7 +38,7 @@ void CameraShake_NormalCamera::SaveCurrentShakeValue() {
         *preset = m_shakeValue;
         Log::Error("修改：{}类型数据成功", EnumName(m_shakeValue.m_type));
     } else {
-        presets.push_back(m_shakeValue);
+        presets.push_back(GameUtils::DeepClone(m_shakeValue));
         Log::Error("添加数据成功！");
     }
 }

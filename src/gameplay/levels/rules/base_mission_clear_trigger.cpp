@@ -3,6 +3,7 @@
 #include "engine/scene/register_component.h"
 #include "foundation/events/event_manager.h"
 #include "foundation/state/constants.h"
+#include "foundation/utils/str_util.h"
 #include "gameplay/enemies/enemy_creator_ctr_scene_part.h"
 #include "gameplay/levels/level_doors.h"
 #include "gameplay/levels/level_manager.h"
@@ -57,13 +58,12 @@ void BaseMissionClearTrigger::Tick() {
 }
 
 void BaseMissionClearTrigger::RefreshText() const {
-    std::string text = strDetail;
-    if (const auto place = text.find(kSecondsPlaceholder); place != std::string::npos) {
-        const auto seconds =
-            Utils::RichTextUtil::RichText_Color(MConstantValue::color_Red, std::to_string(insistTime.cur));
-        text.replace(place, kSecondsPlaceholder.size(), seconds);
-    }
-    SceneFightInfo::Instance().cs_MC_TimeCount->RefreshTimeCount(text);
+    const std::string_view detail = strDetail;
+    const auto place = detail.find(kSecondsPlaceholder);
+    if (place == std::string_view::npos) return SceneFightInfo::Instance().cs_MC_TimeCount->RefreshTimeCount(strDetail);
+    const auto seconds = Utils::RichTextUtil::RichText_Color(MConstantValue::color_Red, std::to_string(insistTime.cur));
+    SceneFightInfo::Instance().cs_MC_TimeCount->RefreshTimeCount(
+        StrUtil::AppendStr(detail.substr(0, place), seconds, detail.substr(place + kSecondsPlaceholder.size())));
 }
 
 void BaseMissionClearTrigger::TriggerEndFunc_Base() {
