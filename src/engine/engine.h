@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "engine/assets/node.h"
@@ -42,6 +43,9 @@ public:
     ~Engine();
 
     static Engine& Get();
+
+    /// Whether the caller runs on the thread that made the engine, the only one that may touch its worlds.
+    bool IsMainThread() const { return std::this_thread::get_id() == mainThread; }
 
     const EngineOptions& Options() const { return options; }
     const Node& Settings() const { return settings; }  ///< `settings.yaml`, with the settings file merged over it.
@@ -93,6 +97,7 @@ private:
     void SettleOverlay();
 
     Registration registration;
+    std::thread::id mainThread = std::this_thread::get_id();
     EngineOptions options;
     std::unique_ptr<DataFolderLock> dataFolderLock;  ///< Held for the engine's life, which is the launch's.
     std::unique_ptr<Content> content;

@@ -44,10 +44,10 @@ const char* LevelName(LogLevel level) {
 }  // namespace
 
 Driver::LogTap::LogTap(Log::Listener listener) : next(std::move(listener)) {
-    Log::SetListener([this](LogLevel level, std::string_view text) {
-        if (next) next(level, text);
+    Log::SetListener([this](LogLevel level, std::string_view text, std::string_view context) {
+        if (next) next(level, text, context);
         const std::lock_guard lock(mutex);
-        lines.emplace_back(level, text);
+        lines.push_back({level, std::string(text), std::string(context)});
         if (level == LogLevel::Error) ++errorCount;
     });
 }
@@ -59,10 +59,11 @@ Driver::LogTap::~LogTap() {
 Node Driver::LogTap::TakeLines() {
     const std::lock_guard lock(mutex);
     Node list = Node::Make(Node::Kind::List);
-    for (const auto& [level, text] : std::exchange(lines, {})) {
+    for (const auto& [level, text, context] : std::exchange(lines, {})) {
         Node& line = list.items.emplace_back();
         line.Set("level", Encode(LevelName(level)));
         line.Set("text", Encode(text));
+        if (!context.empty()) line.Set("context", Encode(context));
     }
     return list;
 }

@@ -56,7 +56,12 @@ private:
     private:
         engine::Log::Listener next;
         std::mutex mutex;
-        std::vector<std::pair<engine::LogLevel, std::string>> lines;
+        struct Line {
+            engine::LogLevel level;
+            std::string text;
+            std::string context;
+        };
+        std::vector<Line> lines;
         int errorCount = 0;
     };
 

@@ -259,29 +259,57 @@ TEST_F(LoomTest, RunsQueuedActionsInOrderOnTheMainThreadByGameTime) {
     EXPECT_NE(worker.get_future().get(), std::this_thread::get_id());
 }
 
-TEST_F(LoomTest, NoMoreThanEightActionsRunAtOnceAndAFailureFreesItsSlot) {
+TEST_F(LoomTest, NoMoreThanEightActionsRunAtOnceAndAFailureOfAnyKindFreesItsSlot) {
+    // Each caller's action fails in one of these ways; each way is logged, with the failure's text where it has one.
+    struct NotAnError {};
+    const std::vector<std::pair<std::function<void()>, std::string>> failures{
+        {[] { throw std::runtime_error("the worker failed"); }, "the worker failed"},
+        {[] { throw "the worker gave up"; }, "the worker gave up"},
+        {[] { throw NotAnError{}; }, "A worker action failed with something that is not an error"},
+    };
     constexpr int kCallers = 24;
     Loom::Initialize();
     std::atomic<int> started = 0;
     std::latch release(1);
     std::latch go(kCallers);
-    const auto call = [&] {
+    const auto call = [&](int caller) {
         go.arrive_and_wait();
-        Loom::RunAsync([&] {
+        Loom::RunAsync([&, caller] {
             ++started;
             release.wait();
-            throw std::runtime_error("the worker failed");
+            failures[caller % failures.size()].first();
         });
     };
     std::vector<std::jthread> callers;
-    for (int i = 0; i < kCallers; ++i) callers.emplace_back(call);
+    for (int i = 0; i < kCallers; ++i) callers.emplace_back(call, i);
 
     EXPECT_TRUE(Eventually([&] { return started >= 8; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(250));  // Time for a ninth to slip in, if it could.
     EXPECT_EQ(started, 8);
     release.count_down();
-    ASSERT_TRUE(Eventually([&] { return CountLogged("the worker failed") == kCallers; }));
-    for (int i = 0; i < kCallers; ++i) ExpectError("the worker failed");
+    const int each = kCallers / static_cast<int>(failures.size());
+    for (const auto& [fail, text] : failures) {
+        ASSERT_TRUE(Eventually([&] { return CountLogged(text) == each; })) << text;
+        for (int i = 0; i < each; ++i) ExpectError(text);
+    }
+}
+
+TEST_F(LoomTest, OnlyTheMainThreadMakesTheDispatcher) {
+    bool ran = false;
+    std::jthread([&] {
+        Loom::QueueOnMainThread([&](const std::any&) { ran = true; }, {});
+        Loom::RunAsync([&] { ran = true; });
+        EXPECT_THROW(Loom::Current(), std::logic_error);
+    }).join();
+    for (int i = 0; i < 3; ++i) ExpectError("The dispatcher can only be made on the main thread");
+    Step();
+    EXPECT_EQ(TheWorld().Find<Loom>(), nullptr);
+    EXPECT_FALSE(ran);
+
+    Loom::QueueOnMainThread([&](const std::any&) { ran = true; }, {});
+    Step();
+    EXPECT_TRUE(ran);
+    EXPECT_NE(TheWorld().Find<Loom>(), nullptr);
 }
 
 }  // namespace

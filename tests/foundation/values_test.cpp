@@ -45,12 +45,13 @@ struct Attack : FSM::CompositeState<Journal> {
     }
 };
 
-class StateMachineTest : public LoggedTest {
+class StateMachineTest : public EngineTest {
 protected:
     StateMachineTest() { hsm.Init(FSM::MakeStates<Idle, Chase, Attack>(journal, hsm), "Idle"); }
 
     Journal journal;
-    FSM::HierarchicalStateMachine hsm;
+    SceneObject& owner = Make("name: Bat");
+    FSM::HierarchicalStateMachine hsm{false, &owner};
 };
 
 TEST_F(StateMachineTest, TheLastRequestWinsUnlessAnEarlierOneForbidsIt) {
@@ -79,9 +80,21 @@ TEST_F(StateMachineTest, ACompositeEntersItsDefaultAndIsKnownByItsOwnName) {
 }
 
 TEST_F(StateMachineTest, ABadNameIsReportedAndChangesNothing) {
-    for (const char* name : {"Sleep", "::", "Attack::Idle::Deep", "Sleep::Idle"}) {
+    // A name that does not split into one or two parts is reported about the machine's owner; an unknown part alone.
+    const struct {
+        const char* name;
+        const char* line;
+        std::string_view context;
+    } cases[] = {
+        {"Sleep", "Invalid state name: Sleep", ""},
+        {"::", "Invalid state name: ::", "Bat"},
+        {"Attack::Idle::Deep", "Invalid state name: Attack::Idle::Deep", "Bat"},
+        {"Sleep::Idle", "Invalid state name: Sleep", ""},
+    };
+    for (const auto& [name, line, context] : cases) {
         hsm.ForceChangeState(name);
-        ExpectError("Invalid state name: ");
+        EXPECT_EQ(ContextOf(line), context) << name;
+        ExpectError(line);
     }
     EXPECT_THAT(journal, ElementsAre("+i"));
     EXPECT_THROW(hsm.Init(FSM::MakeStates<Idle>(journal, hsm), "Idle"), std::logic_error);

@@ -12,7 +12,9 @@ GameTest::GameTest() {
     options.skipTutorial = true;
     options.dataFolder = Scratch() / "data";
     options.extraContent = {Scratch() / "content", Device::ProgramFolder().parent_path() / "tests/content"};
-    options.logListener = [this](LogLevel level, std::string_view text) { Hear(level, text); };
+    options.logListener = [this](LogLevel level, std::string_view text, std::string_view context) {
+        Hear(level, text, context);
+    };
 }
 
 GameTest::~GameTest() {
@@ -74,7 +76,9 @@ Node GameTest::Try(const std::string& command) {
 void GameTest::CollectProcessLog() {
     const Node answer = Try("log");
     for (const Node& line : answer.At("lines").items) {
-        Hear(line.At("level").text == "error" ? LogLevel::Error : LogLevel::Debug, line.At("text").text);
+        const Node* context = line.Find("context");
+        Hear(line.At("level").text == "error" ? LogLevel::Error : LogLevel::Debug, line.At("text").text,
+             context ? context->text : "");
     }
 }
 

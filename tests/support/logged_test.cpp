@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <ranges>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -19,7 +20,9 @@ auto Contains(std::string_view part) {
 LoggedTest::LoggedTest() : scratch(fs::temp_directory_path() / ("tumbo-test-" + std::to_string(getpid()))) {
     fs::remove_all(scratch);
     fs::create_directories(scratch);
-    engine::Log::SetListener([this](engine::LogLevel level, std::string_view text) { Hear(level, text); });
+    engine::Log::SetListener([this](engine::LogLevel level, std::string_view text, std::string_view context) {
+        Hear(level, text, context);
+    });
 }
 
 LoggedTest::~LoggedTest() {
@@ -31,9 +34,9 @@ LoggedTest::~LoggedTest() {
     fs::remove_all(scratch, ignored);
 }
 
-void LoggedTest::Hear(engine::LogLevel level, std::string_view text) {
+void LoggedTest::Hear(engine::LogLevel level, std::string_view text, std::string_view context) {
     const std::lock_guard lock(mutex);
-    lines.emplace_back(text);
+    lines.emplace_back(text, context);
     if (level == engine::LogLevel::Error) errors.emplace_back(text);
 }
 
@@ -46,7 +49,14 @@ void LoggedTest::ExpectError(std::string_view part) {
 
 int LoggedTest::CountLogged(std::string_view part) {
     const std::lock_guard lock(mutex);
-    return static_cast<int>(std::ranges::count_if(lines, Contains(part)));
+    return static_cast<int>(std::ranges::count_if(lines, Contains(part), &decltype(lines)::value_type::first));
+}
+
+std::optional<std::string> LoggedTest::ContextOf(std::string_view text) {
+    const std::lock_guard lock(mutex);
+    const auto found = std::ranges::find(lines | std::views::reverse, text, &decltype(lines)::value_type::first);
+    if (found == lines.rend()) return std::nullopt;
+    return found->second;
 }
 
 fs::path LoggedTest::WriteFile(const fs::path& relative, std::string_view text) const {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,11 @@ protected:
     /// How many lines of any level contain `part`.
     int CountLogged(std::string_view part);
 
+    /// The context of the last line whose text is exactly `text`, or nothing when no line has that text.
+    std::optional<std::string> ContextOf(std::string_view text);
+
     /// For a fixture that has to hand the log on to another listener.
-    void Hear(engine::LogLevel level, std::string_view text);
+    void Hear(engine::LogLevel level, std::string_view text, std::string_view context = {});
 
     /// Empty at the start of the test, and gone after it.
     const std::filesystem::path& Scratch() const { return scratch; }
@@ -34,6 +38,6 @@ protected:
 private:
     std::filesystem::path scratch;
     std::mutex mutex;
-    std::vector<std::string> lines;
+    std::vector<std::pair<std::string, std::string>> lines;  ///< With their contexts.
     std::vector<std::string> errors;
 };

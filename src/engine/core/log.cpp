@@ -14,7 +14,7 @@ struct Output {
     Log::Listener listener;
 
     Output() {
-        logger.set_pattern("%l: %v");
+        logger.set_pattern("%v");
         logger.set_level(spdlog::level::warn);
     }
 };
@@ -31,11 +31,18 @@ spdlog::level::level_enum ToLibraryLevel(LogLevel level) {
 
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view text) {
+void Log::Write(LogLevel level, std::string_view text, std::string_view context) {
     Output& output = TheOutput();
     const std::lock_guard lock(output.mutex);
-    output.logger.log(ToLibraryLevel(level), text);
-    if (output.listener) output.listener(level, text);
+    const spdlog::level::level_enum libraryLevel = ToLibraryLevel(level);
+    if (output.logger.should_log(libraryLevel)) {
+        const spdlog::string_view_t levelName = spdlog::level::to_string_view(libraryLevel);
+        if (context.empty())
+            output.logger.log(libraryLevel, "{}: {}", levelName, text);
+        else
+            output.logger.log(libraryLevel, "{} [{}]: {}", levelName, context, text);
+    }
+    if (output.listener) output.listener(level, text, context);
 }
 
 void Log::SetVerbose(bool verbose) {

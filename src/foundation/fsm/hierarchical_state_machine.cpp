@@ -69,7 +69,7 @@ std::string HierarchicalStateMachine::PreviousStateName() const {
 void HierarchicalStateMachine::Apply(const std::string& stateName) {
     const std::vector<std::string> parts = SplitName(stateName);
     if (parts.empty() || parts.size() > 2) {
-        Log::Error("Invalid state name: {}{}", stateName, owner ? " (" + owner->Path() + ")" : "");
+        Log::ErrorAbout(owner ? owner->Path() : "", "Invalid state name: {}", stateName);
         return;
     }
     IState* state = nameDictionary.FindOrReport(parts.front());

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/core/log.h"
+#include "engine/engine.h"
 #include "engine/scene/register_component.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
@@ -18,21 +19,40 @@ constexpr std::chrono::milliseconds kSlotRetryDelay{100};
 
 std::atomic<int> busyWorkers = 0;
 
+/// A worker's failure goes no further than the log, whatever was thrown: nothing above a worker could catch it.
 void RunLogged(const Action& action) {
     try {
         action();
     } catch (const std::exception& failure) {
         Log::Error("{}", failure.what());
+    } catch (const char* text) {
+        Log::Error("{}", text);
+    } catch (const std::string& text) {
+        Log::Error("{}", text);
+    } catch (...) {
+        Log::Error("A worker action failed with something that is not an error");
     }
 }
 
-void StartWorker(Action work) {
+void FinishWorker() {
+    --busyWorkers;
+    busyWorkers.notify_all();
+}
+
+/// Runs `work` on a thread of its own. False, with an error line, when no thread could be had.
+bool StartWorker(Action work) {
     ++busyWorkers;
-    std::thread([work = std::move(work)] {
-        RunLogged(work);
-        --busyWorkers;
-        busyWorkers.notify_all();
-    }).detach();
+    try {
+        std::thread([work = std::move(work)] {
+            RunLogged(work);
+            FinishWorker();
+        }).detach();
+        return true;
+    } catch (const std::system_error& failure) {
+        Log::Error("No worker thread could be started: {}", failure.what());
+        FinishWorker();
+        return false;
+    }
 }
 
 }  // namespace
@@ -45,12 +65,23 @@ Loom::~Loom() {
 }
 
 void Loom::Initialize() {
-    if (!_current) SceneObject::Create("Loom").Add<Loom>();
+    Instance();
+}
+
+Loom* Loom::Instance() {
+    if (Loom* current = _current) return current;
+    if (!Engine::Get().IsMainThread()) {
+        Log::Error("The dispatcher can only be made on the main thread, so nothing was queued or started");
+        return nullptr;
+    }
+    SceneObject::Create("Loom").Add<Loom>();
+    return _current;
 }
 
 Loom& Loom::Current() {
-    Initialize();
-    return *_current;
+    Loom* current = Instance();
+    if (!current) throw std::logic_error("the dispatcher has not been made on the main thread yet");
+    return *current;
 }
 
 void Loom::OnCreate() {
@@ -65,7 +96,9 @@ void Loom::OnDisable() {
 }
 
 void Loom::QueueOnMainThread(Job taction, std::any tparam, float time) {
-    Loom& loom = Current();
+    Loom* current = Instance();
+    if (!current) return;
+    Loom& loom = *current;
     NoDelayedQueueItem item{std::move(taction), std::move(tparam)};
     if (time != 0) {
         const std::lock_guard lock(loom.delayedLock);
@@ -84,9 +117,10 @@ void Loom::QueueOnOtherThread(Job taction, std::any tparam, float time) {
 }
 
 void Loom::RunAsync(Action a) {
-    Initialize();
+    // Without the dispatcher, nothing would wait for the worker when the game closes.
+    if (!Instance()) return;
     while (!TryTakeSlot()) std::this_thread::sleep_for(kSlotRetryDelay);
-    StartWorker([action = std::move(a)] { RunAction(action); });
+    if (!StartWorker([action = std::move(a)] { RunAction(action); })) --numThreads;
 }
 
 bool Loom::TryTakeSlot() {

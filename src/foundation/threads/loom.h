@@ -9,14 +9,15 @@
 
 namespace RuvAvo {
 
-/// Lets work hop between threads. It makes itself on first use, which has to be on the main thread, as scene objects
-/// live there; from then on any thread may queue.
+/// Lets work hop between threads. It makes itself on first use on the main thread, as scene objects live there; a first
+/// use from another thread is refused with an error line. Once it exists any thread may queue.
 class Loom : public engine::Component {
 public:
     using Job = std::function<void(const std::any&)>;
 
     static inline int maxThreads = 8;  ///< The most `RunAsync` actions that run at once.
 
+    /// Throws when there is no instance and the caller is not on the main thread.
     static Loom& Current();
     static void Initialize();
 
@@ -24,7 +25,8 @@ public:
     static void QueueOnMainThread(Job taction, std::any tparam, float time = 0);
     /// Hands the action to a worker thread at that moment.
     static void QueueOnOtherThread(Job taction, std::any tparam, float time = 0);
-    /// Runs the action on a worker thread, first waiting for one of the slots. A failure is logged.
+    /// Runs the action on a worker thread, first waiting for one of the slots. A failure of any kind is logged and
+    /// frees the slot.
     static void RunAsync(engine::Action a);
 
     /// Waits for the workers, which may still be using the game.
@@ -43,6 +45,8 @@ private:
     void OnDisable() override;
     void OnFrame() override;
 
+    /// The instance, made first when the caller is on the main thread; null, with an error line, otherwise.
+    static Loom* Instance();
     static bool TryTakeSlot();
     static void RunAction(const engine::Action& action);
 
