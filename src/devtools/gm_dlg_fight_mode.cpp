@@ -26,19 +26,12 @@ REGISTER_COMPONENT(GMDlg_FightMode, Dlg_ChildrenPanel, tog_IsJumphooting, dropDo
 void GMDlg_FightMode::InitInfo() {
     tog_IsJumphooting->changed.Add(this, &GMDlg_FightMode::OnIsJumpNotShootingToggle);
     tog_IsJumphooting->SetOn(GameManager::isJumpShoot);
-    btn_canNearlyAtk->clicked.Add([this] {
-        EventManager::TriggerEvent(EventDicKey::Event_Player, Event_Player::OpenBothAtkMode, kLateChapter, kLateLevel);
-        ShowSavedMode();
-    });
-}
-
-void GMDlg_FightMode::OnShow() {
-    Dlg_ChildrenPanel::OnShow();
-    ShowSavedMode();  // The game changes it too, when the sword is unlocked.
-}
-
-void GMDlg_FightMode::ShowSavedMode() {
+    // Only here, on the first show: setting it runs its handler, which saves the mode and hands the hero a weapon, and
+    // doing that again later would take his weapon from him mid-fight.
     dropDown->SetValue(static_cast<int>(AppData::Instance().fightMode));
+    btn_canNearlyAtk->clicked.Add([] {
+        EventManager::TriggerEvent(EventDicKey::Event_Player, Event_Player::OpenBothAtkMode, kLateChapter, kLateLevel);
+    });
 }
 
 void GMDlg_FightMode::OnIsJumpNotShootingToggle(bool isOn) {

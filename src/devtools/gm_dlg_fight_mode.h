@@ -16,12 +16,8 @@ public:
     Handle<Button> btn_canNearlyAtk;
 
     void InitInfo() override;
-    void OnShow() override;
     void OnIsJumpNotShootingToggle(bool isOn);
     void OnDropDownValueChanged(Dropdown& changed);
-
-private:
-    void ShowSavedMode();
 };
 
 }  // namespace Quorvan

@@ -52,6 +52,10 @@ void CheckDoors(const SceneObject& room, const LevelDataConfigInfo& level, bool 
     const std::array weights{level.doorRate_Rainbow, level.doorRate_Red, level.doorRate_Blue, level.doorRate_Green};
     EXPECT_LE(doors, std::ranges::count_if(weights, [](float weight) { return weight > 0; }));
     EXPECT_TRUE(doors > 0 || isLast);
+    // Each door's side tells it from the others.
+    std::set<DoorLocation> sides;
+    room.ForEachInChildren<LevelDoors>([&](const LevelDoors& door) { sides.insert(door.doorLocation); });
+    EXPECT_EQ(std::ssize(sides), doors);
 }
 
 void CheckReachable(const SceneObject& room, const RoomMap& map) {

@@ -73,9 +73,14 @@ TEST_F(DeveloperPanel, ChangesTheFightModeAndShowsOnePageAtATime) {
     }
     Tap("tog_IsJumphooting");
     EXPECT_TRUE(GameManager::isJumpShoot);
+    // The unlock only unlocks: the hero keeps the sword in hand, and the drop-down keeps its entry.
+    Tap("dropDown");
+    TapWhenReady("Option2");
     Tap("btn_canNearlyAtk");
     EXPECT_TRUE(GameManager::IsBothAtkMode());
-    EXPECT_TRUE(Shows("Gun and sword"));
+    EXPECT_TRUE(Shows("Sword only"));
+    EXPECT_EQ(CountLogged("远近战"), 0);
+    EXPECT_EQ(State().At("hero").At("weapon").text, "Close");
 
     Tap("Toggle_ChooseLevel");
     EXPECT_TRUE(Shows("Level id"));
@@ -86,6 +91,12 @@ TEST_F(DeveloperPanel, ChangesTheFightModeAndShowsOnePageAtATime) {
     };
     EXPECT_EQ(plainPicture("Toggle_ChooseLevel"), Color::Clear());
     EXPECT_EQ(plainPicture("Toggle_FightMode"), Color::White());
+    // Nor does showing the page again.
+    Tap("Toggle_FightMode");
+    EXPECT_TRUE(Shows("Sword only"));
+    EXPECT_EQ(CountLogged("远近战"), 0);
+    EXPECT_EQ(State().At("hero").At("weapon").text, "Close");
+    EXPECT_TRUE(GameManager::IsBothAtkMode());
     Tap("btn_OnHide_Fade");
     Tap("btn_GmOpen");
     EXPECT_TRUE(HasDialog("GMDlg"));

@@ -105,6 +105,7 @@ Node DescribeDoors() {
         Node& entry = list.items.emplace_back();
         entry.Set("color", Encode(EnumName(door->doorColor)));
         entry.Set("open", Encode(door->DoorState() == DoorState::Open));
+        entry.Set("side", Encode(EnumName(door->doorLocation)));
         SetPosition(entry, *door->trs_portal);
     }
     return list;

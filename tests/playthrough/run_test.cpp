@@ -102,6 +102,10 @@ TEST_F(RunTest, ARedDoorsSkillChangesAStatUntilTheRunEnds) {
     Launch();
     StartRun();
     ASSERT_EQ(State().At("doors").items.at(0).At("color").text, "Red");
+    const Node state = State();
+    std::vector<std::string> sides;
+    for (const Node& door : state.At("doors").items) sides.push_back(door.At("side").text);
+    EXPECT_THAT(sides, testing::ElementsAre("Right")) << state.At("level").At("key").text;  // high on the right
     const std::vector<float> before = stats();
     PlayUntil("ThreeChooseOneDlg");
     for (const auto& card : UIManager::Instance().Object().GetAllInChildren<TCO_SkillItem>()) {

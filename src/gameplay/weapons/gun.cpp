@@ -1,5 +1,6 @@
 #include "gameplay/weapons/gun.h"
 
+#include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/register_component.h"
 #include "engine/timing/delay.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int kRepickFrames = 5;
 constexpr float kRepickSeconds = 0.8f;
+constexpr float kOnRingEdge = 1e-4f;  ///< World units: a shape this close to the outer ring still counts as in it.
 
 }  // namespace
 
@@ -179,11 +181,13 @@ void Gun::SetGunIsFade(bool faded) {
 
 void Gun::Change2LongAtk() {
     SetIsShowWeaponRender(true);
-    // While the rings were off, the last target may have gone out of range unnoticed.
-    GlobalProparty::PlayerShootingTarget = nullptr;
     pendingActivation.Cancel();
     pendingActivation = Delay(this, chang2GunIdleTime, [this] { ActiveGun(); });
     ResetToOri();
+    // The target is shared with the sword: the gun takes it back as it stands, unless it went out of range while the
+    // rings were off and so could not tell.
+    DropTargetBeyondOuterRing();
+    if (SceneObject* target = GlobalProparty::PlayerShootingTarget) SetShootTarget(*target);
 }
 
 void Gun::Change2CloseAtk() {
@@ -195,6 +199,27 @@ void Gun::Change2CloseAtk() {
 
 void Gun::ActiveGun() {
     SetRingsActive(true);
+    // The rings report only what crosses them from now on: a target that slipped out while they were coming on would
+    // otherwise be kept for good.
+    DropTargetBeyondOuterRing();
+}
+
+void Gun::DropTargetBeyondOuterRing() {
+    if (!IsWithinOuterRing(GlobalProparty::PlayerShootingTarget)) GlobalProparty::PlayerShootingTarget = nullptr;
+}
+
+bool Gun::IsWithinOuterRing(const SceneObject* target) const {
+    if (!target || !target->IsActive()) return false;
+    const Collider* ring = outBorder->Object().Get<Collider>();
+    if (!ring) return false;
+    // The ring is round, so a shape meets it exactly when the shape's point nearest the ring's centre lies inside it.
+    const Vec2 centre = ring->Bounds().Centre();
+    return std::ranges::any_of(target->Components(), [&](const auto& component) {
+        const auto* shape = dynamic_cast<const Collider*>(component.get());
+        if (!shape || !shape->Enabled()) return false;
+        const Vec2 nearest = shape->ClosestPoint(centre);
+        return DistanceSquared(ring->ClosestPoint(nearest), nearest) < kOnRingEdge * kOnRingEdge;
+    });
 }
 
 void Gun::DisableGun() {

@@ -105,6 +105,8 @@ private:
     void RepickNowAndThen();
     void LookForTarget();
     void SetRingsActive(bool active);
+    void DropTargetBeyondOuterRing();
+    bool IsWithinOuterRing(const SceneObject* target) const;
     void RollShot();
     /// Fires `count` bullets, each turned from the gun's axis by `angleOf` its index.
     void Scatter(int count, float interval, std::function<float(int)> angleOf);

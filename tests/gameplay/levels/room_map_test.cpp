@@ -4,6 +4,7 @@
 
 #include "engine/assets/decode.h"
 #include "engine/scene/object_template.h"
+#include "gameplay/levels/level_doors.h"
 #include "support/engine_test.h"
 
 namespace Quorvan {
@@ -65,6 +66,54 @@ TEST_F(RoomFile, AMistakeIsReportedWithItsFileAndLine) {
                     testing::ThrowsMessage<engine::ContentError>(
                         testing::AllOf(testing::StartsWith("levels/Bad/1.yaml:"), testing::HasSubstr(complaint))))
             << line;
+    }
+}
+
+// Ten rows, doors at the top, left, right and bottom, and `{}` for the row at half the height.
+constexpr const char* kRoomOfDoors = R"(room:
+  terrain: terrain/mossy
+  map: |
+    ############
+    #....DD....#
+    #..........#
+    #DD......DD#
+    {}
+    #..........#
+    #..........#
+    #..........#
+    #P...DD....#
+    ############
+  legend: {{{}}}
+)";
+
+TEST_F(RoomFile, EachDoorIsOnTheSideWhereItStandsOrTheOneTheRoomGives) {
+    const struct {
+        const char *middleRow, *legend;
+        std::vector<std::string> sides;  ///< In the order of the symbols, then of reading.
+        const char* complaint;
+    } cases[] = {
+        {"#..........#", "", {"Up", "Left", "Right", "Down"}, nullptr},
+        {"#.....DD...#", "", {}, "the door at 1, 5 is on no plain side of the room"},
+        {"#....DD....#", "", {}, "the door at 0, 5 is on no plain side of the room"},
+        {"#.....dd...#",
+         "d: {like: D, LevelDoors: {doorLocation: Down}}",
+         {"Up", "Left", "Right", "Down", "Down"},
+         nullptr},
+    };
+    int count = 0;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.middleRow);
+        const std::string name = "levels/Doors/" + std::to_string(++count);
+        AddContent(name + ".yaml", fmt::format(kRoomOfDoors, row.middleRow, row.legend));
+        const auto load = [&] { return &LoadAsset<ObjectTemplate>(name)->Instantiate({.active = false}); };
+        if (row.complaint) {
+            EXPECT_THAT(load, testing::ThrowsMessage<ContentError>(testing::HasSubstr(row.complaint)));
+            continue;
+        }
+        std::vector<std::string> sides;
+        load()->ForEachInChildren<LevelDoors>(
+            [&](const LevelDoors& door) { sides.push_back(EnumName(door.doorLocation)); }, Search::IncludeInactive);
+        EXPECT_EQ(sides, row.sides);
     }
 }
 

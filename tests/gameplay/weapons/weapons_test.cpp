@@ -113,6 +113,49 @@ TEST_F(Weapons, TheGunTakesTheNearestAndKeepsItUntilItLeavesTheOuterRing) {
     EXPECT_FALSE(Hero().aim_CS->aimRenderer->Enabled());
 }
 
+TEST_F(Weapons, BackOnTheGunHeKeepsHisTargetUnlessItIsGoneOrBeyondTheOuterRing) {
+    Enter(FightMode::远近战);
+    Equip(101);
+    EnemyPoolItem& enemy = Dummy({7, 2});
+    Step(3);
+    ASSERT_EQ(Target(), &enemy.Object());
+    // A hop away and back to the gun, with `meanwhile` done while the sword is in hand.
+    const auto hop = [this](const std::function<void()>& meanwhile) {
+        Hero().ChangeAtkMode(PlayerAtkMode::Close);
+        Step();
+        meanwhile();
+        Step();
+        Hero().ChangeAtkMode(PlayerAtkMode::Long);
+    };
+
+    hop([] {});
+    EXPECT_EQ(Target(), &enemy.Object());
+    EXPECT_TRUE(Hero().aim_CS->aimRenderer->Enabled());
+
+    // Between the rings: kept, and given up once it leaves the outer ring after the rings are back on.
+    hop([&] { enemy.Object().SetPosition2D(Position() + Vec2(0, 10.2f)); });
+    EXPECT_EQ(Target(), &enemy.Object());
+    Wait(0.3);
+    EXPECT_EQ(Target(), &enemy.Object());
+    enemy.Object().Move({0, 2, 0});
+    Wait(0.1);
+    EXPECT_EQ(Target(), nullptr);
+
+    enemy.Object().SetPosition2D(Position() + Vec2(7, 2));
+    Wait(0.1);
+    ASSERT_EQ(Target(), &enemy.Object());
+    hop([&] { enemy.Object().SetPosition2D(Position() + Vec2(0, 12)); });
+    EXPECT_EQ(Target(), nullptr);
+    Wait(0.3);
+    EXPECT_EQ(Target(), nullptr);
+
+    EnemyPoolItem& next = Dummy({-7, 2});
+    Wait(0.1);
+    ASSERT_EQ(Target(), &next.Object());
+    hop([&] { next.Object().Destroy(); });
+    EXPECT_EQ(Target(), nullptr);
+}
+
 TEST_F(Weapons, OnAWallTheGunIgnoresWhatIsBehindHimAndIsHeldUpright) {
     Enter();
     Hero().Object().SetPosition({kWall - 2, 14, 0});

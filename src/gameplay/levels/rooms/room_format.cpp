@@ -1,9 +1,13 @@
 // Turns a room file, a text map with a legend, into a plain object description. docs/content/rooms.md has the format.
 
+#include <fmt/core.h>
+
+#include <cmath>
 #include <set>
 
 #include "engine/assets/json.h"
 #include "engine/scene/object_template.h"
+#include "gameplay/levels/door_kinds.h"
 #include "gameplay/levels/rooms/room_map.h"
 
 namespace Quorvan {
@@ -23,6 +27,13 @@ constexpr float kBackdropTowardsStart = 0.8f;
 
 constexpr float kStartHeight = 1;
 constexpr float kPortalHeight = 2.5f;
+
+/// A door whose middle is at most this far from the room's middle line stands at the room's top or bottom...
+constexpr float kOnMiddleLine = 0.5f;
+/// ...one at least this far from it, on the room's left or right. Between the two, or on the middle line near half the
+/// room's height, its side is not plain and the room must give it.
+constexpr float kBesideMiddleLine = 1.5f;
+constexpr float kOffHalfHeight = 1;
 
 enum class Place { floor, ceiling, left, right, centre, area };
 DESCRIBE_ENUM(Place, floor, ceiling, left, right, centre, area);
@@ -158,10 +169,40 @@ private:
         Decode(entry, placing, context);
         std::erase_if(entry.items, [keys = Encode(placing)](const Node& item) { return keys.Find(item.key); });
 
+        const bool needsSide = IsDoor(entry) && !GivesSide(entry);
         for (const CellBox& cells : placing.each ? CellsOf(symbol) : map.Groups(symbol)) {
             Node& parent = placing.under.empty() ? room : Part(placing.under);
-            PlaceObject(AddChild(parent, entry), placing.place, map.ToRoom(cells));
+            Node& object = AddChild(parent, entry);
+            const Vec2 position = PlaceObject(object, placing.place, map.ToRoom(cells));
+            if (needsSide) Within(object, "LevelDoors").Set("doorLocation", Encode(EnumName(SideOf(position))));
         }
+    }
+
+    /// Whether the entry, or a template that it is made from, is a door.
+    static bool IsDoor(const Node& entry) {
+        if (entry.Find("LevelDoors")) return true;
+        const Node* base = entry.Find("template");
+        const std::string file = base ? base->AsText() + ".yaml" : "";
+        return base && Content::Get().Has(file) && IsDoor(Content::Get().Yaml(file));
+    }
+
+    static bool GivesSide(const Node& entry) {
+        const Node* door = entry.Find("LevelDoors");
+        return door && door->Find("doorLocation");
+    }
+
+    /// The side of the room that a door standing at `sill` is on.
+    DoorLocation SideOf(Vec2 sill) const {
+        const Vec2 fromMiddle = sill - Bounds().Centre();
+        if (std::abs(fromMiddle.x) >= kBesideMiddleLine)
+            return fromMiddle.x < 0 ? DoorLocation::Left : DoorLocation::Right;
+        if (std::abs(fromMiddle.x) <= kOnMiddleLine && std::abs(fromMiddle.y) >= kOffHalfHeight) {
+            return fromMiddle.y > 0 ? DoorLocation::Up : DoorLocation::Down;
+        }
+        source.At("map").Fail(
+            fmt::format("the door at {}, {} is on no plain side of the room: give its LevelDoors a "
+                        "doorLocation in the legend",
+                        sill.x, sill.y));
     }
 
     std::vector<CellBox> CellsOf(char symbol) const {
@@ -174,7 +215,8 @@ private:
         return cells;
     }
 
-    static void PlaceObject(Node& object, Place place, const Rect& box) {
+    /// Gives the object its position, and returns it.
+    static Vec2 PlaceObject(Node& object, Place place, const Rect& box) {
         Vec2 anchor = box.Centre();
         if (place == Place::floor) anchor.y = box.min.y;
         if (place == Place::ceiling) anchor.y = box.max.y;
@@ -186,6 +228,7 @@ private:
         DecodeContext context;
         if (const Node* position = object.Find("position")) Decode(*position, offset, context);
         object.Set("position", Encode(anchor + offset));
+        return anchor + offset;
     }
 
     const Node& source;
