@@ -21,7 +21,8 @@ protected:
     /// Plays the room until it leads on, by the door of that number, and returns to the menu. Gives its count of doors,
     /// and whether he went through that door.
     std::pair<int, bool> PlayRoom(const RoomUse& use, int door) {
-        constexpr int kLongestSeconds = 180;
+        // Only a room that cannot end takes this long: the last boss, fought from afar, takes three minutes.
+        constexpr int kLongestSeconds = 240;
         StartFightIn(use);
         WaitUntil(GameManager::IsGameFight);
         std::vector<std::pair<DoorColor, DoorLocation>> shown;

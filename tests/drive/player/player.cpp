@@ -20,6 +20,9 @@ constexpr int kFinger = 900;
 
 /// How long he stands on one spot before he grows impatient.
 constexpr float kPatienceSeconds = 8;
+/// How long he stands on one spot before he hops towards where he is going whatever his plans say: his forecast of a
+/// hop is rough, and can find every hop from a corner worse than staying in it.
+constexpr float kStuckSeconds = 3 * kPatienceSeconds;
 constexpr float kSameSpot = 0.05f;
 
 }  // namespace
@@ -50,7 +53,10 @@ void Player::Act() {
         stoodSince = now;
     }
     situation->isImpatient = now - stoodSince >= kPatienceSeconds;
-    const Hop hop = ChooseHop(*situation);
+    Hop hop = ChooseHop(*situation);
+    if (hop == Hop::None && now - stoodSince >= kStuckSeconds && !situation->destinations.empty()) {
+        hop = situation->destinations.front().x < situation->hero.position.x ? Hop::Left : Hop::Right;
+    }
     if (hop != Hop::None) Press(hop);
 }
 
