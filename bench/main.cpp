@@ -26,16 +26,17 @@ struct Budget {
     double limit;
 };
 
-constexpr Budget kBudgets[] = {{"sim_ms_p50", 0.4},       {"sim_ms_p99", 1.5},      {"sim_growth_10x", 12},
-                               {"frame_ms_p99", 10},      {"draw_calls", 40},       {"scene_load_ms", 300},
-                               {"room_load_ms", 16},      {"first_frame_ms", 400},  {"peak_rss_mb", 180},
-                               {"runs_rss_growth_mb", 1}, {"runs_object_growth", 0}};
+constexpr Budget kBudgets[] = {{"sim_ms_p50", 0.4},  {"sim_ms_p99", 1.5},       {"sim_growth_10x", 12},
+                               {"frame_ms_p99", 10}, {"draw_calls", 40},        {"scene_load_ms", 300},
+                               {"room_load_ms", 16}, {"first_frame_ms", 400},   {"peak_rss_mb", 180},
+                               {"hitch_ms", 33},     {"runs_rss_growth_mb", 1}, {"runs_object_growth", 0}};
 
 Figures Measure(const std::string& part, const fs::path& dataFolder) {
     if (part == "loading") return MeasureLoading(dataFolder);
     if (part == "simulation") return MeasureSimulation(dataFolder, kCrowd);
     if (part == "crowd") return MeasureSimulation(dataFolder, kCrowd * 10);
     if (part == "drawing") return MeasureDrawing(dataFolder, kCrowd);
+    if (part == "hitch") return MeasureHitch(dataFolder);
     if (part == "runs") return MeasureRuns(dataFolder, kRuns, kWarmUpRuns);
     throw std::runtime_error("there is no measurement '" + part + "'");
 }
@@ -68,7 +69,7 @@ double MeasureFirstFrame(const fs::path& dataFolder) {
 void Report(bool asJson) {
     const fs::path dataFolder = fs::temp_directory_path() / fmt::format("tumbo-bench-{}", getpid());
     Figures figures;
-    for (const char* part : {"loading", "simulation", "drawing", "runs"})
+    for (const char* part : {"loading", "simulation", "drawing", "hitch", "runs"})
         figures.merge(MeasureInChild(part, dataFolder));
     figures["sim_growth_10x"] = MeasureInChild("crowd", dataFolder).at("sim_ms_p50") / figures.at("sim_ms_p50");
     figures["first_frame_ms"] = MeasureFirstFrame(dataFolder);

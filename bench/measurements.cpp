@@ -25,7 +25,10 @@
 #include "gameplay/hero/player_manager.h"
 #include "gameplay/levels/level_manager.h"
 #include "gameplay/skills/tco_go_skill_mgr.h"
+#include "screens/framework/transition_dlg.h"
+#include "screens/framework/ui_manager.h"
 #include "screens/progression/prop_data_mgr.h"
+#include "support/campaign.h"
 
 namespace bench {
 namespace {
@@ -37,6 +40,9 @@ constexpr int kMeasuredFrames = 1800;
 constexpr int kSettlingFrames = 300;
 constexpr int kPatience = 6000;
 constexpr int kEndless = 100'000'000;
+constexpr int kRoomPatience = 60 * 240;  // Frames: four minutes of play to clear one room.
+// Rows of the level table from four chapters, whose rooms bring enemies the arena does not have.
+constexpr int kHitchLevels[] = {13, 24, 37, 50};
 
 template <class Work>
 double Milliseconds(const Work& work) {
@@ -50,11 +56,17 @@ double Percentile(std::vector<double> samples, double percent) {
     return samples.at(static_cast<std::size_t>(static_cast<double>(samples.size() - 1) * percent / 100));
 }
 
-EngineOptions OptionsFor(const std::filesystem::path& dataFolder) {
+/// The game's own content, which the benchmark's rooms do not override.
+EngineOptions PlainOptionsFor(const std::filesystem::path& dataFolder) {
     EngineOptions options = EngineOptionsFor({.dataFolder = dataFolder});
+    options.virtualClock = DateTime::Parse("2030-01-01 12:00:00");
+    return options;
+}
+
+EngineOptions OptionsFor(const std::filesystem::path& dataFolder) {
+    EngineOptions options = PlainOptionsFor(dataFolder);
     options.contentFolders.insert(options.contentFolders.begin(),
                                   Device::ProgramFolder().parent_path() / "bench/content");
-    options.virtualClock = DateTime::Parse("2030-01-01 12:00:00");
     return options;
 }
 
@@ -192,6 +204,58 @@ private:
     drive::Driver driver;
 };
 
+/// Rooms played by the built-in player in a window, frame by frame, each from the end of its fade to its clear.
+class RoomsInWindow {
+public:
+    explicit RoomsInWindow(Engine& engine)
+        : engine(engine), window(Display::OpenWindow("Tumbo benchmark", engine.Options().windowSize)) {
+        StartGame({.scene = "Arena"});
+        PlayerManager::Instance().froceLive = true;
+    }
+
+    /// The longest frame of the room that is coming in now, through the real drawing path.
+    double LongestFrameToClear() {
+        Play([] { return IsFading(); }, "the room did not begin to come in");
+        Play([] { return !IsFading(); }, "the fade did not end");
+        double longest = 0;
+        Play([] { return GameManager::IsGameFight(); }, "the fight did not begin", &longest);
+        Play([] { return GameManager::IsGameVictory(); }, "the room was not cleared", &longest);
+        return longest;
+    }
+
+    /// Leaves the cleared room for the first room of that row of the level table.
+    void Jump(int levelId) {
+        const LevelDataConfigInfo& level = GlobalProparty::levelDataConfig->GetInfo(levelId);
+        GameSetting& switches = GlobalProparty::GameSetting();
+        switches.isChooseWave = true;
+        switches.SceneLevelDataId = level.id;
+        switches.SceneLevelGrade = level.fileHeadId;
+        switches.SceneLevel = level.levelRange.x;
+        switches.EnemyGrade = level.enemyGradeNum;
+        LevelManager::Instance().Jump2ChooseLevel(levelId);
+    }
+
+private:
+    static bool IsFading() { return UIManager::GetDlg<TransitionDlg>()->Object().IsActive(); }
+
+    void Play(const std::function<bool()>& until, const char* failure, double* longest = nullptr) {
+        for (int frame = 0; !until(); ++frame) {
+            if (frame > kRoomPatience) throw std::runtime_error(failure);
+            player.Act();
+            const double time = Milliseconds([&] {
+                window->PollEvents();
+                engine.RunFrame(kFrame);
+                window->Draw();
+            });
+            if (longest) *longest = std::max(*longest, time);
+        }
+    }
+
+    Engine& engine;
+    std::unique_ptr<Display> window;
+    drive::Player player;
+};
+
 /// What the process holds in memory now, unlike `ru_maxrss`, which is the most it ever held.
 double ResidentMegabytes() {
     std::ifstream statm("/proc/self/statm");
@@ -251,6 +315,17 @@ Figures MeasureDrawing(const std::filesystem::path& dataFolder, int enemies) {
     return {{"frame_ms_p99", Percentile(frames, 99)},
             {"draw_calls", drawCalls},
             {"peak_rss_mb", static_cast<double>(usage.ru_maxrss) / 1024}};
+}
+
+Figures MeasureHitch(const std::filesystem::path& dataFolder) {
+    Engine engine(PlainOptionsFor(dataFolder));
+    RoomsInWindow rooms(engine);
+    double longest = rooms.LongestFrameToClear();
+    for (const int level : kHitchLevels) {
+        rooms.Jump(level);
+        longest = std::max(longest, rooms.LongestFrameToClear());
+    }
+    return {{"hitch_ms", longest}};
 }
 
 Figures MeasureRuns(const std::filesystem::path& dataFolder, int runs, int warmUpRuns) {

@@ -19,6 +19,10 @@ Figures MeasureSimulation(const std::filesystem::path& dataFolder, int enemies);
 /// `frame_ms_p99`, `draw_calls` and `peak_rss_mb` of the busy fight in a window.
 Figures MeasureDrawing(const std::filesystem::path& dataFolder, int enemies);
 
+/// `hitch_ms`: the longest frame in a window, with drawing, from the end of a room's fade to its clear, over the
+/// arena and a room of each of four chapters.
+Figures MeasureHitch(const std::filesystem::path& dataFolder);
+
 /// `runs_rss_growth_mb` and `runs_object_growth`: what fifty runs from the main menu leave behind beyond the first ten,
 /// in resident memory and in live objects outside the pools.
 Figures MeasureRuns(const std::filesystem::path& dataFolder, int runs, int warmUpRuns);

@@ -38,6 +38,8 @@ public:
     }
 
     int DrawCalls() const override { return device.drawCalls; }
+    int LatePictures() const override { return painter.LatePictures(); }
+    double TakePreparingSeconds() override { return painter.TakePreparingSeconds(); }
 
 private:
     MemoryDevice device;
@@ -100,7 +102,7 @@ public:
 
     void Draw() override {
         if ((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0) return;
-        Paint();
+        Paint(false);
         if (accelerated)
             accelerated->Present();
         else
@@ -108,11 +110,13 @@ public:
     }
 
     void SaveScreenshot(const std::filesystem::path& file) override {
-        Paint();
+        Paint(true);
         Save(Device().ReadPixels(), file);
     }
 
     int DrawCalls() const override { return accelerated ? accelerated->drawCalls : memory.drawCalls; }
+    int LatePictures() const override { return painter.LatePictures(); }
+    double TakePreparingSeconds() override { return painter.TakePreparingSeconds(); }
 
 private:
     RenderDevice& Device() {
@@ -126,9 +130,9 @@ private:
         if (size.x > 0 && size.y > 0 && size != Screen::Get().WindowSize()) Screen::Get().SetWindowSize(size);
     }
 
-    void Paint() {
+    void Paint(bool waitForPictures) {
         if (!accelerated) memory.Resize(Screen::Get().WindowSize().x, Screen::Get().WindowSize().y);
-        painter.Paint();
+        painter.Paint(waitForPictures);
     }
 
     void PresentFromMemory() {

@@ -41,7 +41,9 @@ void RunFrames(Engine& engine, Display& display) {
         display.Draw();
         if (engine.FrameCount() == 1) Log::Debug("first frame shown");
 
-        previous = now;
+        // Preparing pictures under black would otherwise show as a jump in whatever moves next, the fade first.
+        previous = now + std::chrono::duration_cast<Clock::duration>(
+                             std::chrono::duration<double>(display.TakePreparingSeconds()));
         due = std::max(due + std::chrono::duration_cast<Clock::duration>(period), Clock::now());
         std::this_thread::sleep_until(due);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/render/render_device.h"
 #include "engine/render/sprite.h"
 
@@ -19,6 +20,12 @@ constexpr float kStepsPerDoubling = 2;
 constexpr float kStepTolerance = 0.15f;  // Of a step: a sprite may be drawn about 5% larger than its pixels.
 constexpr float kSmallestSide = 12;      // Pixels. Things that grow from nothing start from this picture.
 constexpr float kLargestScalePerViewRow = 1.f / 320;  // Three pixels an SVG unit in a view of 960 rows.
+constexpr int kStandInSteps = 6;                      // Three doublings either way.
+constexpr float kLargestPulsing = 128;                // Pixels. Larger pictures are prepared at one sharpness only.
+
+void ToSilhouette(Bitmap& picture) {
+    for (Pixel& pixel : picture.pixels) pixel = {pixel.a, pixel.a, pixel.a, pixel.a};
+}
 
 Bitmap WithMargin(const Bitmap& picture) {
     Bitmap padded(picture.width + 2 * kMargin, picture.height + 2 * kMargin);
@@ -59,30 +66,116 @@ bool Contains(const Box& outer, const Box& inner) {
 Atlas::Atlas(RenderDevice& device) : device(device) {}
 
 std::optional<AtlasRegion> Atlas::Find(std::uint64_t key) {
+    if (preparing && pictures.contains(key)) MarkKept(pictures.at(key));
     return Use(pictures, key);
 }
 
 AtlasRegion Atlas::Add(std::uint64_t key, const Bitmap& picture) {
-    return Place(pictures, key, picture);
+    if (!preparing) ++latePictures;
+    const AtlasRegion region = Place(pictures, key, picture);
+    if (preparing) MarkKept(pictures.at(key));
+    return region;
 }
 
-AtlasRegion Atlas::Get(const Sprite& sprite, float scale, bool silhouette) {
-    const float longest = std::max(sprite.Size().x, sprite.Size().y);
-    scale = std::max(scale * sprite.Detail(), kSmallestSide / longest);
-    scale = std::min(
-        {scale, static_cast<float>(viewHeight) * kLargestScalePerViewRow, static_cast<float>(pageSize) / 2 / longest});
-    const int step = static_cast<int>(std::ceil(std::log2(scale) * kStepsPerDoubling - kStepTolerance));
-
+std::optional<AtlasRegion> Atlas::Get(const Sprite& sprite, float scale, bool silhouette) {
+    const int step = StepOf(sprite, scale);
     // One step sharper still filters well, and spares a second picture of whatever squashes or pulses.
     for (const int candidate : {step, step + 1})
         if (const auto found = Use(sprites, SpriteKey(sprite, candidate, silhouette))) return *found;
 
+    if (waitForPictures) {
+        ++latePictures;
+        return Place(sprites, SpriteKey(sprite, step, silhouette), Make(sprite, step, silhouette));
+    }
+
+    const std::uint64_t key = SpriteKey(sprite, step, silhouette);
+    if (!maker.IsMaking(key)) {
+        ++latePictures;
+        const Vec2 size = sprite.Size() * std::exp2(static_cast<float>(step) / kStepsPerDoubling);
+        auto drawing = sprite.Drawing(std::max(static_cast<int>(std::lround(size.x)), 1),
+                                      std::max(static_cast<int>(std::lround(size.y)), 1));
+        maker.Start(key, [drawing = std::move(drawing), silhouette] {
+            std::optional<Bitmap> picture = drawing();
+            if (picture && silhouette) ToSilhouette(*picture);
+            return picture;
+        });
+    }
+    return AnyStep(sprite, step, silhouette);
+}
+
+void Atlas::BeginPreparing() {
+    preparing = true;
+    ++preparations;
+}
+
+void Atlas::EndPreparing() {
+    // What is there already is kept before anything is made, so that making room gives up only what is not asked for.
+    std::vector<const Wanted*> missing;
+    for (const Wanted& wanted : wants) {
+        Stored* stored = nullptr;
+        for (const int candidate : {wanted.step, wanted.step + 1}) {
+            const auto found = sprites.find(SpriteKey(*wanted.sprite, candidate, wanted.silhouette));
+            if (found != sprites.end() && !stored) stored = &found->second;
+        }
+        if (stored)
+            MarkKept(*stored);
+        else
+            missing.push_back(&wanted);
+    }
+    for (const Wanted* wanted : missing) {
+        const std::uint64_t key = SpriteKey(*wanted->sprite, wanted->step, wanted->silhouette);
+        if (sprites.contains(key)) continue;
+        Place(sprites, key, Make(*wanted->sprite, wanted->step, wanted->silhouette));
+        MarkKept(sprites.at(key));
+    }
+    wants.clear();
+    preparing = false;
+    // What was laid in counts as what a frame needs, so that the next frame does not forget it.
+    if (pagesNeeded > 0) pagesNeeded = std::max(pagesNeeded, pages.size());
+}
+
+void Atlas::Prepare(const Sprite& sprite, float scale, bool silhouette) {
+    // A small one also one step sharper, for a pose or a pulse that takes it just past a step, as drawing it would
+    // soon ask. Large ones rarely pulse, and would take too much room.
+    const int step = StepOf(sprite, scale);
+    wants.push_back({&sprite, step, silhouette});
+    const float longest =
+        std::max(sprite.Size().x, sprite.Size().y) * std::exp2(static_cast<float>(step) / kStepsPerDoubling);
+    if (!silhouette && longest <= kLargestPulsing) wants.push_back({&sprite, step + 1, silhouette});
+}
+
+int Atlas::StepOf(const Sprite& sprite, float scale) const {
+    const float longest = std::max(sprite.Size().x, sprite.Size().y);
+    scale = std::max(scale * sprite.Detail(), kSmallestSide / longest);
+    scale = std::min(
+        {scale, static_cast<float>(viewHeight) * kLargestScalePerViewRow, static_cast<float>(pageSize) / 2 / longest});
+    return static_cast<int>(std::ceil(std::log2(scale) * kStepsPerDoubling - kStepTolerance));
+}
+
+Bitmap Atlas::Make(const Sprite& sprite, int step, bool silhouette) const {
     const Vec2 size = sprite.Size() * std::exp2(static_cast<float>(step) / kStepsPerDoubling);
     Bitmap picture = sprite.Rasterise(std::max(static_cast<int>(std::lround(size.x)), 1),
                                       std::max(static_cast<int>(std::lround(size.y)), 1));
-    if (silhouette)
-        for (Pixel& pixel : picture.pixels) pixel = {pixel.a, pixel.a, pixel.a, pixel.a};
-    return Place(sprites, SpriteKey(sprite, step, silhouette), picture);
+    if (silhouette) ToSilhouette(picture);
+    return picture;
+}
+
+std::optional<AtlasRegion> Atlas::AnyStep(const Sprite& sprite, int step, bool silhouette) {
+    // The nearest sharpness there is, sharper first, stands in for a frame or two.
+    for (int away = 1; away <= kStandInSteps; ++away)
+        for (const int candidate : {step + away + 1, step - away})
+            if (const auto found = Use(sprites, SpriteKey(sprite, candidate, silhouette))) return *found;
+    return std::nullopt;
+}
+
+void Atlas::PlaceFinished() {
+    for (auto& [key, picture] : maker.TakeFinished()) {
+        if (!picture) {
+            Log::Error("A sprite could not be rasterised");
+            picture = Bitmap(1, 1);
+        }
+        if (!sprites.contains(key)) Place(sprites, key, *picture);
+    }
 }
 
 Vec2 Atlas::White() const {
@@ -93,13 +186,17 @@ int Atlas::FirstPage() {
     return (pages.empty() ? AddPage() : pages.front()).texture;
 }
 
-void Atlas::BeginFrame(int height) {
+void Atlas::BeginFrame(int height, bool wait) {
     ++frame;
     if (pagesNeeded == 0) pagesNeeded = pages.size();
     const int size = height > kTallestViewOnSmallPages ? kLargePage : kSmallPage;
-    if (pages.size() > pagesNeeded || size != pageSize) Forget();
+    // Forgetting makes a frame make all its pictures again, so a frame that may not wait for them keeps the spare page.
+    if (size != pageSize) wait = true;
+    if ((pages.size() > pagesNeeded && wait) || size != pageSize) Forget();
     pageSize = size;
     viewHeight = height;
+    waitForPictures = wait;
+    PlaceFinished();
 }
 
 std::optional<AtlasRegion> Atlas::Use(Store& store, std::uint64_t key) {
@@ -152,11 +249,17 @@ std::optional<Atlas::Stored> Atlas::PlaceOnSomePage(const Bitmap& padded) {
     return std::nullopt;
 }
 
+bool Atlas::IsKept(const Stored& stored) const {
+    // While a preparation runs, what the last one kept waits to be asked for again.
+    return stored.keptBy > 0 && stored.keptBy + (preparing ? 1 : 0) >= preparations;
+}
+
 bool Atlas::FreeStale() {
     bool freed = false;
     for (Store* store : {&pictures, &sprites}) {
-        freed |= std::erase_if(*store,
-                               [&](const auto& entry) { return frame - entry.second.lastDrawn >= kStaleFrames; }) > 0;
+        freed |= std::erase_if(*store, [&](const auto& entry) {
+                     return !IsKept(entry.second) && frame - entry.second.lastDrawn >= kStaleFrames;
+                 }) > 0;
     }
     if (!freed) return false;
 

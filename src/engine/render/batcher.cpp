@@ -81,6 +81,7 @@ float Batcher::PixelsPerUnit() const {
 }
 
 bool Batcher::IsVisible(Vec2 min, Vec2 max) const {
+    if (preparing) return true;
     const Vec2 centre = ToPixels((min + max) * 0.5f);
     const Vec2 half = (max - min) * 0.5f;
     const Vec2 reach = glm::abs(xAxis * half.x) + glm::abs(yAxis * half.y);
@@ -99,13 +100,19 @@ Vec2 Batcher::SnapToPixel(Vec2 local) const {
     return local + Vec2(shift.x * yAxis.y - shift.y * yAxis.x, shift.y * xAxis.x - shift.x * xAxis.y) / determinant;
 }
 
-AtlasRegion Batcher::RegionOf(const Sprite& sprite, Vec2 size) {
+std::optional<AtlasRegion> Batcher::RegionOf(const Sprite& sprite, Vec2 size) {
     const Vec2 scale = glm::abs(size) * Vec2(glm::length(xAxis), glm::length(yAxis)) / sprite.Size();
-    return atlas.Get(sprite, std::max(scale.x, scale.y));
+    return Region(sprite, std::max(scale.x, scale.y), false);
+}
+
+std::optional<AtlasRegion> Batcher::Region(const Sprite& sprite, float scale, bool silhouette) {
+    if (!preparing) return atlas.Get(sprite, scale, silhouette);
+    atlas.Prepare(sprite, scale, silhouette);
+    return AtlasRegion();  // Nothing is drawn while preparing.
 }
 
 void Batcher::DrawSprite(const Sprite& sprite, Vec2 min, Vec2 max, const SpriteStyle& style) {
-    if (style.tint.a <= 0 || !IsVisible(min, max)) return;
+    if ((style.tint.a <= 0 && !preparing) || !IsVisible(min, max)) return;
     DrawPieces(sprite, min, max, style, false);
 
     const Color& added = style.added;
@@ -124,8 +131,8 @@ void Batcher::DrawPieces(const Sprite& sprite, Vec2 min, Vec2 max, const SpriteS
 
     if (style.fill == SpriteFill::Stretch || (style.fill == SpriteFill::Sliced && !sprite.IsSliced())) {
         const Vec2 scale = size * pixelsPerUnit / sprite.Size();
-        const AtlasRegion region = atlas.Get(sprite, std::max(scale.x, scale.y), silhouette);
-        AddQuad(region, min, max, Vec2(0), Vec2(1), style.tint, style.additive);
+        if (const auto region = Region(sprite, std::max(scale.x, scale.y), silhouette))
+            AddQuad(*region, min, max, Vec2(0), Vec2(1), style.tint, style.additive);
         return;
     }
 
@@ -137,7 +144,9 @@ void Batcher::DrawPieces(const Sprite& sprite, Vec2 min, Vec2 max, const SpriteS
     };
     const auto columns = Split(size.x, {sprite.Size().x * unit, border.left * unit, border.right * unit, isTiled(0)});
     const auto rows = Split(size.y, {sprite.Size().y * unit, border.top * unit, border.bottom * unit, isTiled(1)});
-    const AtlasRegion region = atlas.Get(sprite, PixelsPerUnit() * unit, silhouette);
+    const auto found = Region(sprite, PixelsPerUnit() * unit, silhouette);
+    if (!found) return;
+    const AtlasRegion& region = *found;
     const Vec2 topLeft(min.x, max.y);
     const Vec2 inwards = glm::sign(Vec2(max.x, min.y) - topLeft);
     for (const Span& row : rows) {
@@ -180,13 +189,25 @@ void Batcher::PopClip() {
 }
 
 void Batcher::Flush() {
-    if (!indices.empty() && clips.back().width > 0 && clips.back().height > 0) {
+    if (!preparing && !indices.empty() && clips.back().width > 0 && clips.back().height > 0) {
         device.Draw(page >= 0 ? page : atlas.FirstPage(), clips.back(), vertices, indices);
         ++device.drawCalls;
     }
     vertices.clear();
     indices.clear();
     page = -1;
+}
+
+void Batcher::BeginPreparing() {
+    Flush();
+    preparing = true;
+}
+
+void Batcher::EndPreparing() {
+    vertices.clear();
+    indices.clear();
+    page = -1;
+    preparing = false;
 }
 
 void Batcher::UsePage(int regionPage) {

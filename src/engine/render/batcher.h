@@ -69,8 +69,9 @@ public:
     void DrawQuad(const AtlasRegion& region, Vec2 min, Vec2 max, Color color, bool additive = false);
     /// Three vertices for each triangle, in either winding.
     void DrawTriangles(const AtlasRegion& region, std::span<const Vertex> vertices, bool additive = false);
-    /// The sprite as sharp as it must be to be drawn at this local size, for DrawQuad and DrawTriangles.
-    AtlasRegion RegionOf(const Sprite& sprite, Vec2 size);
+    /// The sprite as sharp as it must be to be drawn at this local size, for DrawQuad and DrawTriangles. Nothing
+    /// while it is still being made.
+    std::optional<AtlasRegion> RegionOf(const Sprite& sprite, Vec2 size);
 
     /// Keeps what is drawn inside the upright box around two local corners, and inside earlier clips, until PopClip.
     void PushClip(Vec2 min, Vec2 max);
@@ -83,9 +84,18 @@ public:
     /// Hands what has been gathered to the device.
     void Flush();
 
+    /// From here to `EndPreparing`, nothing is drawn, but everything that is asked for, seen or not, even at no
+    /// opacity, is laid into the atlas at the sharpness that drawing it would take.
+    void BeginPreparing();
+    void EndPreparing();
+    bool IsPreparing() const { return preparing; }
+    /// While preparing: whether sprites may yet be given a flash, so that their silhouettes are wanted too.
+    bool preparesFlashes = false;
+
 private:
     Vec2 ToPixels(Vec2 local) const { return origin + xAxis * local.x + yAxis * local.y; }
     void DrawPieces(const Sprite& sprite, Vec2 min, Vec2 max, const SpriteStyle& style, bool silhouette);
+    std::optional<AtlasRegion> Region(const Sprite& sprite, float scale, bool silhouette);
     void UsePage(int regionPage);
     void AddQuad(const AtlasRegion& region, Vec2 min, Vec2 max, Vec2 pictureMin, Vec2 pictureMax, Color color,
                  bool additive);
@@ -98,6 +108,7 @@ private:
     std::vector<int> indices;
     std::vector<PixelRect> clips;  ///< The viewport, then each pushed clip.
     int page = -1;
+    bool preparing = false;
     Affine view{1};
     Vec2 origin{0};
     Vec2 xAxis{1, 0};

@@ -33,6 +33,14 @@ std::optional<Bitmap> DecodePicture(std::string_view bytes) {
     return ToBitmap(*surface);
 }
 
+std::optional<Bitmap> DecodeSvg(std::string_view svg) {
+    SDL_RWops* bytes = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    const Surface surface(IMG_LoadSVG_RW(bytes), SDL_FreeSurface);
+    SDL_RWclose(bytes);
+    if (!surface) return std::nullopt;
+    return ToBitmap(*surface);
+}
+
 bool SavePng(Bitmap picture, const std::string& path) {
     const int pitch = picture.width * static_cast<int>(sizeof(Pixel));
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 32,

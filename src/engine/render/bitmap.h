@@ -44,6 +44,8 @@ struct Bitmap {
 
 /// Reads the bytes of a PNG, JPEG or SVG file; nothing when they are no picture.
 std::optional<Bitmap> DecodePicture(std::string_view bytes);
+/// Reads an SVG document; nothing when it is none. Unlike `DecodePicture`, it may run on any thread.
+std::optional<Bitmap> DecodeSvg(std::string_view svg);
 /// Writes an opaque picture. False when the file could not be written.
 bool SavePng(Bitmap picture, const std::string& path);
 

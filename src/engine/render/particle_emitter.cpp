@@ -99,13 +99,26 @@ Vec2 ParticleEmitter::PositionOf(const Particle& particle) const {
     return particle.start + particle.velocity * travel + drift * particle.scale;
 }
 
+void ParticleEmitter::Prepare(Batcher& batcher) {
+    if (!sprite) return;
+    float scale = 1;  // As a particle thrown now would have it.
+    if (!local) {
+        scale = glm::length(glm::mat2(Object().WorldPlacement().axes)[0]);
+        batcher.SetTransform(Placement());
+    }
+    const Vec2 extent = sprite->Size() / sprite->Size().x;
+    batcher.RegionOf(*sprite, extent * std::max(size.x, size.y) * scale);
+}
+
 void ParticleEmitter::Draw(Batcher& batcher) {
     if (!sprite || particles.empty()) return;
     if (!local) batcher.SetTransform(Placement());
     const Vec2 corner = sprite->Corner() / sprite->Size().x;
     const Vec2 extent = sprite->Size() / sprite->Size().x;
     const float largest = std::max(size.x, size.y) * particles.front().scale;
-    const AtlasRegion region = batcher.RegionOf(*sprite, extent * largest);
+    const std::optional<AtlasRegion> found = batcher.RegionOf(*sprite, extent * largest);
+    if (!found) return;
+    const AtlasRegion& region = *found;
 
     for (const Particle& particle : particles) {
         const float life = particle.age / particle.lifetime;

@@ -56,6 +56,8 @@ public:
 
     void Advance(float seconds) override;
     void Draw(Batcher& batcher) override;
+    /// Its sprite at the size of its largest particle at birth.
+    void Prepare(Batcher& batcher) override;
 
 private:
     /// Only its birth is kept: where it is now is worked out when it is drawn.

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "engine/assets/asset.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -13,7 +16,16 @@ class Camera;
 class DebugLines;
 class FollowCamera;
 class Light;
+class ObjectTemplate;
 class Renderer;
+
+/// Something that may soon be shown, for `RenderSystem::PrepareToShow`.
+struct PictureSource {
+    Handle<SceneObject> object;       ///< Shown as it is, or, with a prototype, where copies of it are placed.
+    Asset<ObjectTemplate> prototype;  ///< May be empty.
+    std::u32string characters;        ///< That the texts under it may show, besides their own.
+    bool mayFlash = false;            ///< Its sprites may be given a material later, which flashes their silhouettes.
+};
 
 /// The running components of one kind, in no useful order. Joining and leaving take constant time.
 template <class T>
@@ -58,8 +70,17 @@ public:
     /// A seed for something that only draws, apart from the game's own random source.
     std::uint64_t NextSeed() { return ++seeds; }
 
+    /// When the next frame is drawn, lays into the atlas every picture that these can show, hidden or not, at the
+    /// sharpness that each camera that sees them would draw them with, and keeps them there until the next call.
+    /// A prototype is copied inactive, so that none of its hooks run, and the copy is gone again in the same frame.
+    /// Where no frame is drawn, nothing happens: each call replaces the last.
+    void PrepareToShow(std::vector<PictureSource> sources) { toPrepare = std::move(sources); }
+    std::vector<PictureSource> TakePreparations() { return std::exchange(toPrepare, {}); }
+    bool HasPreparations() const { return !toPrepare.empty(); }
+
 private:
     World& world;
+    std::vector<PictureSource> toPrepare;
     std::uint64_t seeds = 0;
 };
 

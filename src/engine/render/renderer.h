@@ -19,6 +19,9 @@ public:
 
     /// The batcher's transform is this object's when it is called.
     virtual void Draw(Batcher& batcher) = 0;
+    /// Asks a preparing batcher for every picture that it may show before long, at the sharpness it would be drawn
+    /// with now. By default what `Draw` would draw.
+    virtual void Prepare(Batcher& batcher) { Draw(batcher); }
 
     bool DrawsBefore(const Renderer& other) const {
         return sortingOrder != other.sortingOrder ? sortingOrder < other.sortingOrder : birth < other.birth;

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/assets/content.h"
 #include "engine/core/log.h"
@@ -20,6 +22,14 @@ namespace {
 std::uint32_t NextId() {
     static std::uint32_t last = 0;
     return ++last;
+}
+
+/// The same for every sprite of the same drawing, so that one loaded again finds its pictures still in the atlas.
+std::uint32_t IdOfDrawing(const std::string& svg) {
+    static std::unordered_map<std::string, std::uint32_t> drawings;
+    const auto [found, isNew] = drawings.try_emplace(svg, 0);
+    if (isNew) found->second = NextId();
+    return found->second;
 }
 
 std::optional<std::array<float, 4>> ReadFourNumbers(std::string_view element, std::string_view attribute) {
@@ -68,7 +78,7 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view name) {
     }
 }
 
-Sprite::Sprite(std::string svg) : id(NextId()) {
+Sprite::Sprite(std::string svg) : id(IdOfDrawing(svg)) {
     const auto start = svg.find("<svg");
     const auto end = svg.find('>', start);
     if (end == std::string::npos) throw std::runtime_error("expected an <svg> element");
@@ -91,22 +101,28 @@ Sprite::Sprite(Bitmap pixels)
     : picture(std::move(pixels)), size(picture.width, picture.height), corner(size * -0.5f), id(NextId()) {}
 
 Bitmap Sprite::Rasterise(int width, int height) const {
-    if (body.empty()) return picture;
+    std::optional<Bitmap> drawn = Drawing(width, height)();
+    if (drawn) return *std::move(drawn);
+    Log::Error("A sprite could not be rasterised");
+    return {width, height};
+}
+
+std::function<std::optional<Bitmap>()> Sprite::Drawing(int width, int height) const {
+    if (body.empty()) return [picture = picture] { return std::optional<Bitmap>(picture); };
 
     // Given as a transform, the view box fills the picture exactly, whatever rounding did to its proportions.
     const float top = -(corner.y + size.y);
     const std::string_view shapes = std::string_view(body).substr(0, body.rfind("</svg>"));
-    const std::string placed = fmt::format(
+    std::string placed = fmt::format(
         R"svg(<svg width="{0}" height="{1}" viewBox="0 0 {0} {1}"><g transform="scale({2} {3}) translate({4} {5})">{6}</g></svg>)svg",
         width, height, static_cast<float>(width) / size.x, static_cast<float>(height) / size.y, -corner.x, -top,
         AdaptSvgToRasteriser(shapes));
-    auto drawn = DecodePicture(placed);
-    if (!drawn) {
-        Log::Error("A sprite could not be rasterised");
-        return {width, height};
-    }
-    if (cornerRadius > 0) RoundCorners(*drawn, cornerRadius * static_cast<float>(width) / size.x);
-    return *std::move(drawn);
+    const float radius = cornerRadius * static_cast<float>(width) / size.x;
+    return [placed = std::move(placed), radius]() -> std::optional<Bitmap> {
+        auto drawn = DecodeSvg(placed);
+        if (drawn && radius > 0) RoundCorners(*drawn, radius);
+        return drawn;
+    };
 }
 
 }  // namespace engine

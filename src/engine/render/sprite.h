@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,11 +43,14 @@ public:
     bool IsSliced() const { return border.left + border.top + border.right + border.bottom > 0; }
     /// The share of the screen's sharpness it is drawn with. Below 1 for large, distant things: softer and cheaper.
     float Detail() const { return detail; }
-    /// Differs for every sprite of the process.
+    /// The same for sprites of the same SVG text, and different for all others of the process.
     std::uint32_t Id() const { return id; }
 
     /// Draws it at exactly this many pixels. A sprite of ready-made pixels gives those.
     Bitmap Rasterise(int width, int height) const;
+    /// The same work, to be done later on any thread: it owns what it needs, so the sprite may go meanwhile. It gives
+    /// nothing when the SVG could not be rasterised.
+    std::function<std::optional<Bitmap>()> Drawing(int width, int height) const;
 
 private:
     std::string body;  ///< The SVG inside its root element.

@@ -18,11 +18,19 @@ Rect SpriteRenderer::LocalBounds() const {
 }
 
 void SpriteRenderer::Draw(Batcher& batcher) {
+    Show(batcher, material ? material->addedColor : Color::Clear());
+}
+
+void SpriteRenderer::Prepare(Batcher& batcher) {
+    Show(batcher, material || batcher.preparesFlashes ? Color::White() : Color::Clear());
+}
+
+void SpriteRenderer::Show(Batcher& batcher, Color added) {
     if (!sprite) return;
     const Rect bounds = LocalBounds();
     batcher.DrawSprite(*sprite, bounds.min, bounds.max,
                        {.tint = color,
-                        .added = material ? material->addedColor : Color::Clear(),
+                        .added = added,
                         .fill = fill,
                         .unitsPerSvgUnit = 1 / kSvgUnitsPerWorldUnit,
                         .flipX = flipX,

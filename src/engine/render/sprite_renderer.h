@@ -25,6 +25,12 @@ public:
     Rect LocalBounds() const;
 
     void Draw(Batcher& batcher) override;
+    /// With a material, or where the batcher prepares for flashes, its silhouette too, for the flash that a material
+    /// adds.
+    void Prepare(Batcher& batcher) override;
+
+private:
+    void Show(Batcher& batcher, Color added);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "engine/core/color.h"
 #include "engine/ui/widget.h"
@@ -27,6 +28,9 @@ public:
     virtual void Influence(Surroundings&) const {}
     /// The batcher's transform is the object's.
     virtual void Draw(Batcher&, Color /*tint*/) {}
+    /// Asks a preparing batcher for every picture that it may show before long; a text also for these characters.
+    /// By default what `Draw` would draw.
+    virtual void Prepare(Batcher& batcher, std::u32string_view /*characters*/) { Draw(batcher, Color::White()); }
     /// Where it stops a finger, in the widget's own space.
     virtual std::optional<Rect> TouchArea() const { return std::nullopt; }
 

@@ -53,7 +53,7 @@ void Image::Draw(Batcher& batcher, Color tint) {
     Rect area = GetWidget().LocalRect();
     const Color shade = color * tint;
     const float amount = Clamp01(fillAmount);
-    if (shade.a <= 0 || amount == 0 || !batcher.IsVisible(area.min, area.max)) return;
+    if (((shade.a <= 0 || amount == 0) && !batcher.IsPreparing()) || !batcher.IsVisible(area.min, area.max)) return;
     if (sprite && keepAspect) area = LargestWithin(area, sprite->Size());
     const auto pointAt = [&](Vec2 fraction) { return area.min + area.Size() * fraction; };
 
@@ -65,7 +65,9 @@ void Image::Draw(Batcher& batcher, Color tint) {
         return;
     }
 
-    const AtlasRegion region = sprite ? batcher.RegionOf(*sprite, area.Size()) : AtlasRegion();
+    const std::optional<AtlasRegion> found = sprite ? batcher.RegionOf(*sprite, area.Size()) : AtlasRegion();
+    if (!found || batcher.IsPreparing()) return;
+    const AtlasRegion& region = *found;
     if (amount == 1) return batcher.DrawQuad(region, area.min, area.max, shade, additive);
 
     const std::vector<Vec2> outline = FilledOutline(fill, amount);

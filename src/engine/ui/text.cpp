@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
 #include <span>
 #include <unordered_map>
 
@@ -79,6 +80,18 @@ void Text::Draw(Batcher& batcher, Color tint) {
 
 void Text::OnCreate() {
     FitWidget();
+}
+
+void Text::Prepare(Batcher& batcher, std::u32string_view characters) {
+    std::u32string codes(characters);
+    for (const Glyph& glyph : Parse()) codes += glyph.code;
+    std::ranges::sort(codes);
+    codes.erase(std::ranges::unique(codes).begin(), codes.end());
+    for (const char32_t code : codes) {
+        if (code <= U' ') continue;
+        if (outline > 0) DrawGlyph(batcher, code, Vec2(0), size * shrink, outline, outlineColor);
+        DrawGlyph(batcher, code, Vec2(0), size * shrink, 0, color);
+    }
 }
 
 std::vector<Glyph> Text::Parse() const {

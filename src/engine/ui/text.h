@@ -33,6 +33,8 @@ public:
     Vec2 TextSize();
 
     void Draw(Batcher& batcher, Color tint) override;
+    /// Its own characters and these, at its size now.
+    void Prepare(Batcher& batcher, std::u32string_view characters) override;
 
 protected:
     void OnCreate() override;

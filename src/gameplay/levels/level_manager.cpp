@@ -24,6 +24,7 @@
 #include "gameplay/hero/player_manager.h"
 #include "gameplay/levels/camera/camera_mgr.h"
 #include "gameplay/levels/camera/global_light_mgr.h"
+#include "gameplay/levels/room_pictures.h"
 #include "gameplay/levels/scene_go_2_next_level.h"
 #include "gameplay/weapons/player_weapon_mgr.h"
 #include "screens/framework/transition_dlg.h"
@@ -145,6 +146,7 @@ void LevelManager::InitSceneGo_SecondStep() {
     const Vec2Int mark = levelDataConfigInfo_cur.markLevel;
     EventManager::TriggerEvent(EventDicKey::Event_Player, Event_Player::OpenBothAtkMode, mark.x, mark.y);
     UnloadUnusedContent();
+    PrepareRoomPictures(*sceneGoModel_cur);
 }
 
 void LevelManager::UnloadUnusedContent() {

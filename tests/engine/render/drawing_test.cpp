@@ -1,20 +1,26 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "engine/assets/decode.h"
 #include "engine/platform/display.h"
+#include "engine/platform/memory_device.h"
 #include "engine/platform/screen.h"
+#include "engine/render/atlas.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/render/render_system.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/sprite_swap.h"
 #include "engine/render/tile_map.h"
 #include "engine/render/trail_renderer.h"
+#include "engine/scene/object_template.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "support/engine_test.h"
@@ -296,6 +302,68 @@ TEST_F(DrawingTest, DebugLinesAreKeptOnlyWhereAskedForAndOnlyForTheirTime) {
     EXPECT_EQ(lines.Count(), 1u);
     Wait(0.6f);
     EXPECT_EQ(lines.Count(), 0u);
+}
+
+TEST_F(DrawingTest, PreparedPicturesAreInBeforeTheyAppearAndLookAsIfMadeThen) {
+    AddContent("templates/shot.yaml", "{SpriteRenderer: {sprite: disc, size: [2, 2], color: '#00ff00'}}");
+    const auto shot = LoadAsset<ObjectTemplate>("templates/shot");
+    // The flag is shown from an object that is still hidden; the shot only exists as a template.
+    SceneObject& hidden = Make("{active: false, position: [-2, 4], SpriteRenderer: {sprite: flag}}");
+
+    struct Case {
+        bool prepared;
+        int latePictures;
+    };
+    std::vector<Bitmap> frames;
+    for (const auto& [prepared, latePictures] : {Case{true, 0}, Case{false, 2}}) {
+        display = Display::OpenOffscreen();
+        hidden.SetActive(false);
+        if (prepared) RenderSystem::Of(*camera).PrepareToShow({{.object = &hidden}, {.prototype = shot}});
+        display->Draw();
+        const int before = display->LatePictures();
+        hidden.SetActive(true);
+        SceneObject& fired = shot->Instantiate({.position = Vec3(0, -3, 0)});
+        Shoot();
+        EXPECT_EQ(display->LatePictures() - before, latePictures) << (prepared ? "prepared" : "not prepared");
+        EXPECT_TRUE(Near(At(-1.5, 4), kRed));
+        EXPECT_TRUE(Near(At(0, -3), kGreen));
+        frames.push_back(frame);
+        fired.DestroyNow();
+    }
+    EXPECT_TRUE(frames[0].pixels == frames[1].pixels) << "a prepared picture is the one drawing would have made";
+    EXPECT_EQ(RenderSystem::Of(*camera).TakePreparations().size(), 0u);
+}
+
+TEST_F(DrawingTest, APictureThatComesLateIsMadeAsideWhileAnotherSharpnessStandsIn) {
+    MemoryDevice device;
+    Atlas atlas(device);
+    const auto disc = LoadAsset<Sprite>("disc");
+    // The size of what is drawn once the picture has been made, or nothing when it never is.
+    const auto waitForMaking = [&](float scale, Vec2 size) -> std::optional<Vec2> {
+        for (int frame = 0; frame < 5000; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            atlas.BeginFrame(960, false);
+            const std::optional<AtlasRegion> region = atlas.Get(*disc, scale);
+            if (region && region->size == size) return region->size;
+        }
+        return std::nullopt;
+    };
+
+    atlas.BeginFrame(960, false);  // The first frame of a page size waits.
+    atlas.BeginFrame(960, false);
+    EXPECT_FALSE(atlas.Get(*disc, 1)) << "nothing is drawn while it is being made";
+    EXPECT_FALSE(atlas.Get(*disc, 1)) << "nor made twice";
+    ASSERT_EQ(waitForMaking(1, Vec2(100, 100)), Vec2(100, 100));
+
+    atlas.BeginFrame(960, false);
+    const std::optional<AtlasRegion> standIn = atlas.Get(*disc, 2);
+    ASSERT_TRUE(standIn) << "the picture at another sharpness stands in";
+    EXPECT_EQ(standIn->size, Vec2(100, 100));
+    EXPECT_EQ(waitForMaking(2, Vec2(200, 200)), Vec2(200, 200));
+    EXPECT_EQ(atlas.LatePictures(), 2);
+
+    atlas.BeginFrame(960, true);
+    EXPECT_EQ(atlas.Get(*disc, 0.5f)->size, Vec2(50, 50)) << "a frame that waits makes it at once";
 }
 
 }  // namespace
