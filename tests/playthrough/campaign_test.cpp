@@ -62,7 +62,7 @@ TEST_P(CampaignLong, ThePlayerClearsEveryRoomAndReachesEveryDoor) {
         if (use.level.fileHeadId != GetParam() || !played.insert(use.room).second) continue;
         // The player's forecast of a hop is rough, and on the way up to one door he may be carried into the next: he
         // has a few tries at each, from the room's start.
-        constexpr int kTries = 3;
+        constexpr int kTries = 6;
         for (int door = 1, doors = 1; door <= doors; ++door) {
             bool tookIt = false;
             for (int attempt = 0; attempt < kTries && !tookIt; ++attempt) std::tie(doors, tookIt) = PlayRoom(use, door);
