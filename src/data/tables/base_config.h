@@ -41,6 +41,13 @@ std::shared_ptr<Config> LoadTable(std::string_view name) {
 /// Throws `ContentError`: "<name>.csv" holds the rows of an id that has no table class.
 [[noreturn]] void FailTableClass(std::string_view name, int id);
 
+/// The table of one weapon or of the hero, as a class of its own: `Config` for the rows of `Id`.
+template <class Config, int Id>
+class TableOfId : public Config {
+public:
+    static constexpr int kId = Id;
+};
+
 /// Fills one weapon's or the hero's table, as the empty class that `PerId` keeps for the id its rows carry (each with a
 /// `kId`), so that the asset says whose table it is. Throws `ContentError` for an empty sheet or an id without a class.
 template <class Config, class... PerId>

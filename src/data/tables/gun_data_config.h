@@ -32,21 +32,9 @@ private:
     void ReSet(const TableRow& headContents, const TableRows& data) override;
 };
 
-class GunDataConfig_101 : public GunDataConfig {
-public:
-    static constexpr int kId = 101;
-};
-class GunDataConfig_102 : public GunDataConfig {
-public:
-    static constexpr int kId = 102;
-};
-class GunDataConfig_103 : public GunDataConfig {
-public:
-    static constexpr int kId = 103;
-};
-class GunDataConfig_104 : public GunDataConfig {
-public:
-    static constexpr int kId = 104;
-};
+class GunDataConfig_101 : public TableOfId<GunDataConfig, 101> {};
+class GunDataConfig_102 : public TableOfId<GunDataConfig, 102> {};
+class GunDataConfig_103 : public TableOfId<GunDataConfig, 103> {};
+class GunDataConfig_104 : public TableOfId<GunDataConfig, 104> {};
 
 }  // namespace Quorvan

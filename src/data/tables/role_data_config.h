@@ -35,9 +35,6 @@ private:
     void ReSet(const TableRow& headContents, const TableRows& data) override;
 };
 
-class RoleDataConfig_301 : public RoleDataConfig {
-public:
-    static constexpr int kId = 301;
-};
+class RoleDataConfig_301 : public TableOfId<RoleDataConfig, 301> {};
 
 }  // namespace Quorvan

@@ -24,13 +24,7 @@ private:
     void ReSet(const TableRow& headContents, const TableRows& data) override;
 };
 
-class SwordDataConfig_201 : public SwordDataConfig {
-public:
-    static constexpr int kId = 201;
-};
-class SwordDataConfig_202 : public SwordDataConfig {
-public:
-    static constexpr int kId = 202;
-};
+class SwordDataConfig_201 : public TableOfId<SwordDataConfig, 201> {};
+class SwordDataConfig_202 : public TableOfId<SwordDataConfig, 202> {};
 
 }  // namespace Quorvan
