@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <optional>
 
 #include "engine/assets/json.h"
 #include "support/child_process.h"
@@ -103,31 +104,72 @@ TEST_F(Program, EveryWayOfAskingItToStopSaves) {
 }
 
 TEST_F(Program, ASecondCopyOnTheSameDataFolderRefusesAndTheFirstKeepsItsProgress) {
-    ChildProcess first(DriveCommand(Scratch() / "data"));
-    Do(first, "step 30");
+    // The superuser may write any file, so where the test runs as the superuser both copies run as another account.
+    constexpr uid_t kPlayer = 65534;
+    const bool asAnotherUser = geteuid() == 0;
+    const auto asPlayer = [&](std::vector<std::string> command) {
+        if (asAnotherUser) {
+            const std::string id = std::to_string(kPlayer);
+            command.insert(command.begin(), {"setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups"});
+        }
+        return command;
+    };
+    const std::filesystem::path folder = Scratch() / "data";
+    const std::filesystem::path lockFile = folder / "running.lock";
+    using std::filesystem::perms;
 
-    // Without a display, a copy that refuses before opening its window says so, and not that there is no display.
-    ChildProcess secondGame(Command({}), {"--unset=DISPLAY", "--unset=WAYLAND_DISPLAY"}, true);
-    ChildProcess secondDriver(DriveCommand(Scratch() / "data"), {}, true);
-    secondDriver.WriteLine("step 1");  // Only a copy that went on answers it.
-    const std::string refusal =
-        "error: the game is already running with the data folder " + (Scratch() / "data").string();
-    EXPECT_EQ(secondGame.Wait(), 1);
-    EXPECT_THAT(secondGame.ReadAllLines(), ElementsAre(refusal));
-    EXPECT_EQ(secondDriver.ReadLine(), refusal);
+    // How the lock file is left before the first copy starts: none yet, or one that the player may only read.
+    struct LockFile {
+        std::string name;
+        std::optional<perms> mode;
+        bool anotherAccounts = false;
+    };
+    const LockFile cases[] = {
+        {"none", std::nullopt},
+        {"read-only", perms::owner_read},
+        {"another account's", perms::owner_read | perms::owner_write | perms::group_read | perms::others_read, true},
+    };
+    for (const LockFile& lock : cases) {
+        SCOPED_TRACE(lock.name);
+        if (lock.anotherAccounts && !asAnotherUser) continue;  // Only the superuser can give a file away.
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directory(folder);
+        if (lock.mode) {
+            WriteFile("data/running.lock", "");
+            std::filesystem::permissions(lockFile, *lock.mode);
+        }
+        if (asAnotherUser) {
+            ASSERT_EQ(chown(folder.c_str(), kPlayer, kPlayer), 0);
+            if (lock.mode && !lock.anotherAccounts) {
+                ASSERT_EQ(chown(lockFile.c_str(), kPlayer, kPlayer), 0);
+            }
+        }
 
-    const std::string before = Wallet(first);
-    Do(first, "tap btn_StartGame");
-    Do(first, "step 30");
-    const std::string after = Wallet(first);
-    EXPECT_NE(after, before) << "starting a run costs energy";
-    Do(first, "quit");
-    EXPECT_EQ(first.Wait(), 0);
+        ChildProcess first(asPlayer(DriveCommand(folder)));
+        Do(first, "step 30");
 
-    // A second copy that had gone on would save now, over the first's progress, the wallet it found at its launch.
-    EXPECT_EQ(secondDriver.Wait(), 1);
-    EXPECT_THAT(secondDriver.ReadAllLines(), IsEmpty());
-    EXPECT_EQ(StoredWallet(), after);
+        // Without a display, a copy that refuses before opening its window says so, and not that there is no display.
+        ChildProcess secondGame(asPlayer(Command({})), {"--unset=DISPLAY", "--unset=WAYLAND_DISPLAY"}, true);
+        ChildProcess secondDriver(asPlayer(DriveCommand(folder)), {}, true);
+        secondDriver.WriteLine("step 1");  // Only a copy that went on answers it.
+        const std::string refusal = "error: the game is already running with the data folder " + folder.string();
+        EXPECT_EQ(secondGame.Wait(), 1);
+        EXPECT_THAT(secondGame.ReadAllLines(), ElementsAre(refusal));
+        EXPECT_EQ(secondDriver.ReadLine(), refusal);
+
+        const std::string before = Wallet(first);
+        Do(first, "tap btn_StartGame");
+        Do(first, "step 30");
+        const std::string after = Wallet(first);
+        EXPECT_NE(after, before) << "starting a run costs energy";
+        Do(first, "quit");
+        EXPECT_EQ(first.Wait(), 0);
+
+        // A second copy that had gone on would save now, over the first's progress, the wallet it found at its launch.
+        EXPECT_EQ(secondDriver.Wait(), 1);
+        EXPECT_THAT(secondDriver.ReadAllLines(), IsEmpty());
+        EXPECT_EQ(StoredWallet(), after);
+    }
 }
 
 TEST_F(Program, AKilledCopyLeavesTheDataFolderFreeAtOnce) {

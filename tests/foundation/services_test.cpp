@@ -16,6 +16,7 @@
 #include "foundation/utils/game_utils.h"
 #include "support/engine_test.h"
 #include "support/eventually.h"
+#include "support/failing_allocation.h"
 
 namespace Quorvan {
 namespace {
@@ -292,6 +293,22 @@ TEST_F(LoomTest, NoMoreThanEightActionsRunAtOnceAndAFailureOfAnyKindFreesItsSlot
         ASSERT_TRUE(Eventually([&] { return CountLogged(text) == each; })) << text;
         for (int i = 0; i < each; ++i) ExpectError(text);
     }
+}
+
+TEST_F(LoomTest, AWorkerThreadThatCannotBeStartedFreesItsSlot) {
+    Loom::Initialize();
+    const int most = Loom::maxThreads;
+    Loom::maxThreads = 1;  // So that a slot kept by the failed start would hold up the next action for good.
+    engine::Action never = [] { ADD_FAILURE() << "an action ran on a thread that could not be started"; };
+    FailNextAllocation();  // The next one is the thread's own state.
+    Loom::RunAsync(std::move(never));
+    ExpectError("No worker thread could be started: std::bad_alloc");
+
+    std::atomic<bool> ran = false;
+    const std::jthread caller([&] { Loom::RunAsync([&] { ran = true; }); });
+    const bool freed = Eventually([&] { return ran.load(); });
+    Loom::maxThreads = most;  // Lets a caller that waits for a slot go on, so that the test ends either way.
+    EXPECT_TRUE(freed) << "the failed start kept its slot";
 }
 
 TEST_F(LoomTest, OnlyTheMainThreadMakesTheDispatcher) {

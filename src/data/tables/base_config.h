@@ -48,14 +48,24 @@ public:
     static constexpr int kId = Id;
 };
 
+/// A new, empty table of the first class among `First, Rest...` whose `kId` is `id`; null when none has it.
+template <class Config, class First, class... Rest>
+std::shared_ptr<Config> MakeTableOfId(int id) {
+    if (id == First::kId) return std::make_shared<First>();
+    if constexpr (sizeof...(Rest) > 0) {
+        return MakeTableOfId<Config, Rest...>(id);
+    } else {
+        return nullptr;
+    }
+}
+
 /// Fills one weapon's or the hero's table, as the empty class that `PerId` keeps for the id its rows carry (each with a
 /// `kId`), so that the asset says whose table it is. Throws `ContentError` for an empty sheet or an id without a class.
 template <class Config, class... PerId>
 std::shared_ptr<Config> LoadTableOfId(std::string_view name) {
     const std::shared_ptr<Config> rows = LoadTable<Config>(name);
     const int id = rows->list_infos.empty() ? 0 : rows->list_infos.front().id;
-    std::shared_ptr<Config> table;
-    ((id == PerId::kId && (table = std::make_shared<PerId>(), true)) || ...);
+    const std::shared_ptr<Config> table = MakeTableOfId<Config, PerId...>(id);
     if (!table) FailTableClass(name, id);
     table->list_infos = std::move(rows->list_infos);
     return table;

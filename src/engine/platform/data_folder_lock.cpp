@@ -25,10 +25,16 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder, ignored);
 
     // Close-on-exec, so that a program started from the game, such as a browser, does not hold the folder after it.
-    descriptor = open((folder / kLockFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const std::filesystem::path file = folder / kLockFile;
+    descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor < 0) {
-        Log::Debug("the data folder {} is not locked: {}", folder.string(), std::strerror(errno));
-        return;
+        const int reason = errno;  // Why it cannot be written, which says more than why it cannot be read.
+        // The lock needs no right to write: a file left read-only, or another account's, still locks the folder.
+        descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) {
+            Log::Debug("the data folder {} is not locked: {}", folder.string(), std::strerror(reason));
+            return;
+        }
     }
     int locked = 0;
     do {

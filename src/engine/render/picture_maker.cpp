@@ -5,6 +5,11 @@ namespace engine {
 PictureMaker::PictureMaker() : worker([this](const std::stop_token& stop) { Work(stop); }) {}
 
 PictureMaker::~PictureMaker() {
+    {
+        // Emptied before the stop, so that the worker, once its job is done, finds nothing more to make.
+        const std::scoped_lock lock(mutex);
+        waiting.clear();
+    }
     worker.request_stop();
     wake.notify_all();
 }

@@ -39,20 +39,25 @@ void FinishWorker() {
     busyWorkers.notify_all();
 }
 
-/// Runs `work` on a thread of its own. False, with an error line, when no thread could be had.
-bool StartWorker(Action work) {
+/// Runs `work` on a thread of its own, then `freeSlot` (when given) whatever became of the work. Where no thread can be
+/// had, for whatever reason (the system's refusal, or no memory for the thread's state), the failure is logged and the
+/// slot freed at once.
+void StartWorker(Action work, void (*freeSlot)() = nullptr) {
     ++busyWorkers;
     try {
-        std::thread([work = std::move(work)] {
+        std::thread([work = std::move(work), freeSlot] {
             RunLogged(work);
+            if (freeSlot) freeSlot();
             FinishWorker();
         }).detach();
-        return true;
-    } catch (const std::system_error& failure) {
+        return;
+    } catch (const std::exception& failure) {
         Log::Error("No worker thread could be started: {}", failure.what());
-        FinishWorker();
-        return false;
+    } catch (...) {
+        Log::Error("No worker thread could be started");
     }
+    if (freeSlot) freeSlot();
+    FinishWorker();
 }
 
 }  // namespace
@@ -120,7 +125,8 @@ void Loom::RunAsync(Action a) {
     // Without the dispatcher, nothing would wait for the worker when the game closes.
     if (!Instance()) return;
     while (!TryTakeSlot()) std::this_thread::sleep_for(kSlotRetryDelay);
-    if (!StartWorker([action = std::move(a)] { RunAction(action); })) --numThreads;
+    // The action goes to the worker as it is: wrapping it here could fail after the slot was taken.
+    StartWorker(std::move(a), [] { --numThreads; });
 }
 
 bool Loom::TryTakeSlot() {
@@ -128,11 +134,6 @@ bool Loom::TryTakeSlot() {
         if (numThreads.compare_exchange_weak(running, running + 1)) return true;
     }
     return false;
-}
-
-void Loom::RunAction(const Action& action) {
-    RunLogged(action);
-    --numThreads;
 }
 
 void Loom::OnFrame() {

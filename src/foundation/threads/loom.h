@@ -48,7 +48,6 @@ private:
     /// The instance, made first when the caller is on the main thread; null, with an error line, otherwise.
     static Loom* Instance();
     static bool TryTakeSlot();
-    static void RunAction(const engine::Action& action);
 
     static inline std::atomic<int> numThreads = 0;
     static inline std::atomic<Loom*> _current = nullptr;
