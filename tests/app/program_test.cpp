@@ -39,6 +39,16 @@ protected:
         return answer;
     }
 
+    /// The error lines that a `tumbo-drive` logged since it was last asked.
+    static std::vector<std::string> Errors(ChildProcess& driver) {
+        const Node log = Do(driver, "log");
+        std::vector<std::string> errors;
+        for (const Node& line : log.At("lines").items) {
+            if (line.At("level").text == "error") errors.push_back(line.At("text").text);
+        }
+        return errors;
+    }
+
     static std::string Wallet(ChildProcess& driver) {
         return engine::WriteJson(Do(driver, "save").At("record").At("list_propDataNum"));
     }
@@ -118,16 +128,21 @@ TEST_F(Program, ASecondCopyOnTheSameDataFolderRefusesAndTheFirstKeepsItsProgress
     const std::filesystem::path lockFile = folder / "running.lock";
     using std::filesystem::perms;
 
-    // How the lock file is left before the first copy starts: none yet, or one that the player may only read.
+    // What the folder holds before the player's first copy starts: nothing; a lock file, as earlier versions of the
+    // game left one, that the player may only read, or that is another account's; or what a copy of the superuser's
+    // leaves when its files may be read by no one else.
     struct LockFile {
         std::string name;
         std::optional<perms> mode;
         bool anotherAccounts = false;
+        bool playedByTheSuperuser = false;
     };
     const LockFile cases[] = {
         {"none", std::nullopt},
         {"read-only", perms::owner_read},
         {"another account's", perms::owner_read | perms::owner_write | perms::group_read | perms::others_read, true},
+        {"another account's, unreadable", perms::owner_read | perms::owner_write, true},
+        {"played by the superuser under umask 077", std::nullopt, true, true},
     };
     for (const LockFile& lock : cases) {
         SCOPED_TRACE(lock.name);
@@ -144,9 +159,23 @@ TEST_F(Program, ASecondCopyOnTheSameDataFolderRefusesAndTheFirstKeepsItsProgress
                 ASSERT_EQ(chown(lockFile.c_str(), kPlayer, kPlayer), 0);
             }
         }
+        if (lock.playedByTheSuperuser) {
+            std::vector<std::string> command = DriveCommand(folder);
+            command.insert(command.begin(), {"sh", "-c", "umask 077 && exec \"$@\"", "sh"});
+            ChildProcess superuser(command);
+            Do(superuser, "step 30");
+            Do(superuser, "quit");
+            ASSERT_EQ(superuser.Wait(), 0);
+        }
 
         ChildProcess first(asPlayer(DriveCommand(folder)));
         Do(first, "step 30");
+        if (lock.playedByTheSuperuser) {
+            // The superuser's save is its own, which the player may not read: it is set aside, and play starts anew.
+            EXPECT_THAT(Errors(first), ElementsAre(HasSubstr("preferences.json cannot be read")));
+        } else {
+            EXPECT_THAT(Errors(first), IsEmpty());
+        }
 
         // Without a display, a copy that refuses before opening its window says so, and not that there is no display.
         ChildProcess secondGame(asPlayer(Command({})), {"--unset=DISPLAY", "--unset=WAYLAND_DISPLAY"}, true);
@@ -203,12 +232,7 @@ TEST_F(Program, AFolderThatCannotBeWrittenIsPlayedWithoutSaving) {
         for (ChildProcess* copy : {&first, &second}) {
             Do(*copy, "focus lost");
             Do(*copy, "step 1");
-            const Node log = Do(*copy, "log");
-            std::vector<std::string> errors;
-            for (const Node& line : log.At("lines").items) {
-                if (line.At("level").text == "error") errors.push_back(line.At("text").text);
-            }
-            EXPECT_THAT(errors, ElementsAre(HasSubstr("preferences.json could not be written")));
+            EXPECT_THAT(Errors(*copy), ElementsAre(HasSubstr("preferences.json could not be written")));
             Do(*copy, "quit");
             EXPECT_EQ(copy->Wait(), 0);
         }

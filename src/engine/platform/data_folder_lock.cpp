@@ -14,27 +14,25 @@
 #include "engine/core/log.h"
 
 namespace engine {
-namespace {
-
-constexpr const char* kLockFile = "running.lock";
-
-}  // namespace
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
-    std::error_code ignored;  // Where the folder cannot be made, opening the file in it fails below and says why.
+    const auto leaveUnlocked = [&folder](int reason) {
+        Log::Debug("the data folder {} is not locked: {}", folder.string(), std::strerror(reason));
+    };
+    std::error_code ignored;  // Where the folder cannot be made, the test below fails and says why.
     std::filesystem::create_directories(folder, ignored);
 
+    // Nothing can be saved in a folder that this process cannot write, so there is nothing to keep to one copy.
+    if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        leaveUnlocked(errno);
+        return;
+    }
+    // The lock is taken on the folder itself, which whoever may save in it can open, whoever made what lies in it.
     // Close-on-exec, so that a program started from the game, such as a browser, does not hold the folder after it.
-    const std::filesystem::path file = folder / kLockFile;
-    descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) {
-        const int reason = errno;  // Why it cannot be written, which says more than why it cannot be read.
-        // The lock needs no right to write: a file left read-only, or another account's, still locks the folder.
-        descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-        if (descriptor < 0) {
-            Log::Debug("the data folder {} is not locked: {}", folder.string(), std::strerror(reason));
-            return;
-        }
+        leaveUnlocked(errno);
+        return;
     }
     int locked = 0;
     do {
@@ -47,11 +45,11 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     if (reason == EWOULDBLOCK) {
         throw std::runtime_error(fmt::format("the game is already running with the data folder {}", folder.string()));
     }
-    Log::Debug("the data folder {} is not locked: {}", folder.string(), std::strerror(reason));
+    leaveUnlocked(reason);
 }
 
 DataFolderLock::~DataFolderLock() {
-    if (Held()) close(descriptor);  // Closing the last descriptor of the file lets go of the lock.
+    if (Held()) close(descriptor);  // Closing the last descriptor of the folder lets go of the lock.
 }
 
 }  // namespace engine

@@ -6,11 +6,10 @@ namespace engine {
 
 /// Keeps a data folder to one process at a time, so that two launches never save over each other's progress.
 ///
-/// The lock is the system's advisory lock on `running.lock` in the folder. The system lets go of it when the process
-/// ends in any way, a kill included, so the file left behind means nothing by itself. The lock needs only the right to
-/// read the file. A folder that has no such file and cannot be given one, because it cannot be written or is not a
-/// folder, is not locked: nothing can be saved there either, and the launch goes on to fail its saves as it would
-/// anyway.
+/// The lock is the system's advisory lock on the folder itself, so it holds whichever account made the files in it. The
+/// system lets go of it when the process ends in any way, a kill included, so nothing is left behind to clear. A folder
+/// that cannot be written, or a path that is not a folder, is not locked: nothing can be saved there either, and the
+/// launch goes on to fail its saves as it would anyway.
 class DataFolderLock {
 public:
     /// Makes the folder when it is missing. Throws `std::runtime_error`, in one line that names the folder, when

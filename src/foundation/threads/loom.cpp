@@ -39,15 +39,13 @@ void FinishWorker() {
     busyWorkers.notify_all();
 }
 
-/// Runs `work` on a thread of its own, then `freeSlot` (when given) whatever became of the work. Where no thread can be
-/// had, for whatever reason (the system's refusal, or no memory for the thread's state), the failure is logged and the
-/// slot freed at once.
-void StartWorker(Action work, void (*freeSlot)() = nullptr) {
+/// Runs `run (work)` on a thread of its own. Where no thread can be had, for whatever reason (the system's refusal, or
+/// no memory for the thread's state), the failure is logged and `unstarted` (when given) is called at once instead.
+void StartWorker(Action work, void (*run)(const Action&) = RunLogged, void (*unstarted)() = nullptr) {
     ++busyWorkers;
     try {
-        std::thread([work = std::move(work), freeSlot] {
-            RunLogged(work);
-            if (freeSlot) freeSlot();
+        std::thread([work = std::move(work), run] {
+            run(work);
             FinishWorker();
         }).detach();
         return;
@@ -56,7 +54,7 @@ void StartWorker(Action work, void (*freeSlot)() = nullptr) {
     } catch (...) {
         Log::Error("No worker thread could be started");
     }
-    if (freeSlot) freeSlot();
+    if (unstarted) unstarted();
     FinishWorker();
 }
 
@@ -125,8 +123,9 @@ void Loom::RunAsync(Action a) {
     // Without the dispatcher, nothing would wait for the worker when the game closes.
     if (!Instance()) return;
     while (!TryTakeSlot()) std::this_thread::sleep_for(kSlotRetryDelay);
-    // The action goes to the worker as it is: wrapping it here could fail after the slot was taken.
-    StartWorker(std::move(a), [] { --numThreads; });
+    // The action goes to the worker as it is, to run through RunAction there: wrapping it here could fail after the
+    // slot was taken.
+    StartWorker(std::move(a), RunAction, [] { --numThreads; });
 }
 
 bool Loom::TryTakeSlot() {
@@ -134,6 +133,11 @@ bool Loom::TryTakeSlot() {
         if (numThreads.compare_exchange_weak(running, running + 1)) return true;
     }
     return false;
+}
+
+void Loom::RunAction(const Action& action) {
+    RunLogged(action);
+    --numThreads;
 }
 
 void Loom::OnFrame() {

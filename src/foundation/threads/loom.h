@@ -48,6 +48,8 @@ private:
     /// The instance, made first when the caller is on the main thread; null, with an error line, otherwise.
     static Loom* Instance();
     static bool TryTakeSlot();
+    /// A worker's run of a `RunAsync` action: a failure is logged with its own text, and the slot is freed either way.
+    static void RunAction(const engine::Action& action);
 
     static inline std::atomic<int> numThreads = 0;
     static inline std::atomic<Loom*> _current = nullptr;
